@@ -1,0 +1,22 @@
+#include "platform/DeviceServices.h"
+
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
+
+namespace Korvane {
+
+DeviceServices::DeviceServices(DeviceOptions options)
+    : device(std::move(options)),
+      preferences(device.DataFolder()),
+      saveFiles(device.DataFolder()),
+      gameServices(device.DataFolder() / "game-services") {}
+
+void DeviceServices::ProvideTo(World& world) {
+    ProvideService<IDevice>(device);
+    ProvideService<Preferences>(preferences);
+    ProvideService<SaveFiles>(saveFiles);
+    ProvideService<IGameServices>(gameServices);
+    world.AddPoller([this] { saveFiles.LookAgain(); });
+}
+
+}  // namespace Korvane
