@@ -29,6 +29,10 @@ public:
     }
 
 private:
+    void* Address(void* holder, const std::type_info& type) const override {
+        return type == typeid(Value) ? &Of(holder) : nullptr;
+    }
+
     Value& Of(const void* holder) const {
         using Root = std::conditional_t<std::is_base_of_v<Object, Holder>, Object, Holder>;
         return static_cast<Holder*>(static_cast<Root*>(const_cast<void*>(holder)))->*member;

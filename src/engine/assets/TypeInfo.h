@@ -40,8 +40,17 @@ public:
     virtual void Remap(void* holder, const CopyMap& copies) const = 0;
     virtual bool IsUnset(const void* holder) const = 0;
 
+    /// The value inside `holder`; null unless it is a `T`.
+    template <class T>
+    T* As(Object& holder) const {
+        return static_cast<T*>(Address(&holder, typeid(T)));
+    }
+
     const std::string_view name;
     const bool required;
+
+private:
+    virtual void* Address(void* /*holder*/, const std::type_info& /*type*/) const { return nullptr; }
 };
 
 /// A member function that asset files can bind to an event or call by name.
