@@ -41,6 +41,7 @@ public:
 
 private:
     friend class Loader;
+    friend class Reader;
 
     Asset* Find(std::string_view id, bool (*matches)(const Object&)) const;
 

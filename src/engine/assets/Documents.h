@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/assets/Node.h"
 
@@ -25,10 +26,11 @@ public:
     /// As `Add`, but a document that exists already takes the new one's entries in place of its own.
     void Override(const std::string& fileName, const std::string& text);
 
+    /// The content of a file named relative to the assets folder; nothing when it cannot be read.
+    std::optional<std::string> ReadFile(const std::filesystem::path& name) const;
+
     const Document* Find(std::string_view kind, std::string_view id) const;
     const std::vector<Document>& All() const { return documents; }
-    /// Where files that documents name are looked for.
-    const std::filesystem::path& Folder() const { return folder; }
 
 private:
     void Insert(Document document);

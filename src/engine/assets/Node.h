@@ -65,6 +65,8 @@ public:
     void Erase(std::string_view key);
 
 private:
+    friend class YamlBuilder;
+
     Kind kind = Kind::Null;
     SourceLocation where;
     std::string text;

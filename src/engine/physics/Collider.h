@@ -5,7 +5,7 @@
 namespace Korvane {
 
 /// Makes the colliders on and below its object report contacts. Nothing is ever pushed.
-class Body : public Component {
+class Body final : public Component {
 protected:
     void OnEnable() override { RefreshColliders(); }
     void OnDisable() override { RefreshColliders(); }
@@ -37,6 +37,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class Body;

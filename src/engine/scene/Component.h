@@ -95,6 +95,7 @@ private:
     bool live = false;
     bool created = false;
     bool started = false;
+    bool destroyed = false;
     std::array<bool, PhaseCount> skips{};
     std::array<int, PhaseCount> listed{NotListed, NotListed, NotListed, NotListed};
 };
