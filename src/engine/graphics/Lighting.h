@@ -9,8 +9,10 @@ struct Lighting {
     /// Of the main light, or a plain daylight where there is none.
     static Lighting Current();
 
-    /// What the colour of a face is multiplied by.
+    /// The light that reaches a face.
     Vec3 On(Vec3 normal) const;
+    /// What a face of that colour looks like.
+    Vec3 Lit(Vec3 color, Vec3 normal) const;
     /// What a shadow multiplies the ground's colour by.
     Vec3 Shade() const;
     /// How far a shadow moves for each unit that its caster is above the ground; its y is -1.
