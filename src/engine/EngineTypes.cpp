@@ -6,12 +6,25 @@
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Phrases.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PageScroller.h"
+#include "engine/widgets/RawImage.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/WidgetGroup.h"
 
 namespace Korvane {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Body, BoxCollider, BoxCollider2D>();
     types.Add<Camera, Light, Material, Model, Palette, Renderer>();
+    types.Add<Phrases, Sprite, Canvas, Rect, WidgetGroup, Image, RawImage, Label, Button, Toggle, Slider,
+              PageScroller>();
 }
 
 }  // namespace Korvane

@@ -2,12 +2,14 @@
 
 #include "engine/assets/Loader.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/HookLists.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Services.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace Korvane {
 namespace {
@@ -62,7 +64,9 @@ void World::AddPoller(std::function<void()> poll) {
 void World::RunFrame(float seconds) {
     AdvanceTime(seconds);
     for (const auto& poll : pollers) poll();
+    WorldState<Input>().BeginFrame();
     mailbox->Deliver();
+    WorldState<WidgetSystem>().BeginFrame(WorldState<Input>());
     graph->AdvanceLoads();
     hooks->RunFirstFrames();
     RunPhysicsSteps();

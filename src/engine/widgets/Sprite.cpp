@@ -7,13 +7,19 @@
 namespace Korvane {
 namespace {
 
-/// Zero when the document has none.
+/// Zero unless the document has one that starts at the origin.
 Vec2 ViewBoxSize(const std::string& document) {
     Vec2 size(0);
     if (const std::size_t at = document.find("viewBox="); at != std::string::npos) {
-        std::sscanf(document.c_str() + at, "viewBox=%*c%*f %*f %f %f", &size.x, &size.y);
+        std::sscanf(document.c_str() + at, "viewBox=%*c0 0 %f %f", &size.x, &size.y);
     }
     return size;
+}
+
+/// The document's root element as a group, which keeps the styles that it hands down.
+std::string AsGroup(const std::string& document) {
+    const std::size_t start = document.find("<svg") + std::string_view("<svg").size();
+    return "<g" + document.substr(start, document.rfind("</svg>") - start) + "</g>";
 }
 
 }  // namespace
@@ -31,15 +37,20 @@ void Sprite::OnLoaded() {
 
     if (svg.find("<svg") != std::string::npos) {
         size = ViewBoxSize(svg);
-    } else {
-        svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", size.x, size.y, svg);
+        svg = AsGroup(svg);
     }
-    if (!(size.x > 0 && size.y > 0)) throw InvalidData("a sprite needs a 'size', or an <svg> element with a viewBox");
+    if (!(size.x > 0 && size.y > 0))
+        throw InvalidData("a sprite needs a 'size', or an <svg> whose viewBox starts at 0 0");
 
     const Vec2 middle = size - Vec2(border.x + border.z, border.y + border.w);
     if (middle.x <= 0 || middle.y <= 0 || glm::any(glm::lessThan(border, Vec4(0)))) {
         throw InvalidData("the 'border' must lie inside the sprite and leave a middle to stretch");
     }
+}
+
+std::string Sprite::SvgOfSize(int width, int height) const {
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)", width,
+                       height, size.x, size.y, svg);
 }
 
 }  // namespace Korvane

@@ -10,8 +10,8 @@ public:
     static void Describe(Fields<Sprite>& fields);
     void OnLoaded() override;
 
-    /// A whole SVG document.
-    const std::string& Svg() const { return svg; }
+    /// A whole SVG document that stretches the drawing over so many pixels.
+    std::string SvgOfSize(int width, int height) const;
     /// In the drawing's own units, which are canvas units where the sprite is sliced.
     Vec2 Size() const { return size; }
     /// The edges that do not stretch: left, top, right, bottom.
