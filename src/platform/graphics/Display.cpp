@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "platform/graphics/TexturePainter.h"
+#include "platform/painter/WidgetPainter.h"
 
 namespace Korvane {
 
@@ -21,10 +22,12 @@ struct Display::Painters {
         for (const Ref<Camera>& camera : Camera::All()) {
             if (!camera->Target()) cameras.Paint(*camera);
         }
+        widgets.Paint();
     }
 
     CameraPainter cameras;
     TexturePainter textures;
+    WidgetPainter widgets{[this](const RenderTexture& texture) { return textures.NameOf(&texture); }};
 };
 
 Display::Display(const WindowOptions& options) : window(options), painters(std::make_unique<Painters>()) {}
