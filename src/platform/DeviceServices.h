@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/ads/LocalPlacementAdNetwork.h"
+#include "platform/ads/LocalUnitAdNetwork.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "platform/http/HttpsClient.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFiles.h"
 
@@ -20,6 +24,10 @@ struct DeviceServices {
     Preferences preferences;
     SaveFiles saveFiles;
     LocalGameServices gameServices;
+    LocalUnitAdNetwork unitAds;
+    LocalPlacementAdNetwork placementAds;
+    LocalAnalytics analytics;
+    HttpsClient http;
 };
 
 }  // namespace Korvane

@@ -37,6 +37,12 @@ void ReadValue(const Node& node, Reader&, int& value) {
     value = node.Integer();
 }
 
+void ReadValue(const Node& node, Reader&, std::int64_t& value) {
+    const std::string& text = node.Text();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) node.FailExpecting("a whole number");
+}
+
 void ReadValue(const Node& node, Reader&, float& value) {
     value = node.Number();
 }

@@ -16,6 +16,7 @@ namespace Korvane {
 
 void ReadValue(const Node& node, Reader& reader, bool& value);
 void ReadValue(const Node& node, Reader& reader, int& value);
+void ReadValue(const Node& node, Reader& reader, std::int64_t& value);
 void ReadValue(const Node& node, Reader& reader, float& value);
 void ReadValue(const Node& node, Reader& reader, std::string& value);
 /// A list of components, or one number for all of them.

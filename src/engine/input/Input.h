@@ -48,6 +48,8 @@ public:
     void BeginFrame();
     /// Hides a touch from `Touches` for the rest of this frame.
     void Take(int touchId);
+    /// The same for the back key.
+    void TakeBack() { backPressed = false; }
 
 private:
     /// One finger's stay on the screen, and how much of it has been shown.

@@ -1,12 +1,15 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace Korvane {
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Add("sortOrder", &Canvas::sortOrder).Add("blocksTouches", &Canvas::blocksTouches);
+    fields.Add("sortOrder", &Canvas::sortOrder)
+        .Add("blocksTouches", &Canvas::blocksTouches)
+        .Add("backButton", &Canvas::backButton);
 }
 
 float Canvas::PixelsPerUnit() {

@@ -4,6 +4,8 @@
 
 namespace Korvane {
 
+class Clickable;
+
 /// The rectangle at the root of a screen. It covers the window, and holds its object's position and scale so that
 /// world positions below it are screen pixels. To move or scale a whole screen, animate a child.
 class Canvas : public Rect {
@@ -19,6 +21,8 @@ public:
 
     /// A higher one is in front; of two equal ones, that enabled later.
     int SortOrder() const { return sortOrder; }
+    /// For what the system shows over the game: the back key presses this button, and the game does not see the key.
+    Ref<Clickable> BackButton() const { return backButton; }
     /// Follows a change of the screen's size.
     void FitScreen() { ArrangeTree(); }
 
@@ -31,6 +35,7 @@ private:
     Area AreaWithin(const Area& parent) const override;
 
     int sortOrder = 0;
+    Ref<Clickable> backButton;
 };
 
 }  // namespace Korvane

@@ -36,6 +36,7 @@ Vec2 PointIn(const Control& control, Vec2 screenPoint) {
 void WidgetSystem::BeginFrame(Input& input) {
     FollowScreenSize();
     immediate.BeginFrame(input);
+    if (input.BackPressed()) OfferBackKey(input);
 
     const std::vector<Touch> touches(input.Touches().begin(), input.Touches().end());
     for (const Touch& touch : touches) {
@@ -96,6 +97,14 @@ void WidgetSystem::FollowScreenSize() {
     const Vec2 size = WorldState<Screen>().Size();
     if (std::exchange(screenSize, size) == size) return;
     for (const Ref<Canvas>& canvas : canvases) canvas->FitScreen();
+}
+
+void WidgetSystem::OfferBackKey(Input& input) {
+    const auto top = std::find_if(canvases.rbegin(), canvases.rend(),
+                                  [](const Ref<Canvas>& canvas) { return static_cast<bool>(canvas->BackButton()); });
+    if (top == canvases.rend()) return;
+    input.TakeBack();
+    (*top)->BackButton()->Click();
 }
 
 void WidgetSystem::Begin(const Touch& touch) {

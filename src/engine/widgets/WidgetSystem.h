@@ -48,6 +48,7 @@ private:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void FollowScreenSize();
+    void OfferBackKey(Input& input);
     void Begin(const Touch& touch);
     void Continue(Grip& grip, const Touch& touch);
 

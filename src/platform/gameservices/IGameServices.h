@@ -36,6 +36,8 @@ class IGameServices {
 public:
     using SavedGameCallback = std::function<void(SavedGameStatus, const SavedGame&)>;
 
+    static constexpr double UnlockedPercent = 100;
+
     virtual ~IGameServices() = default;
 
     /// Before anything but `User`.
@@ -47,7 +49,6 @@ public:
     virtual void SignOut() = 0;
 
     virtual void ShowAchievements() = 0;
-    /// 100 unlocks the achievement.
     virtual void ReportProgress(const std::string& achievementId, double percent) = 0;
     virtual void IncrementAchievement(const std::string& achievementId, int steps) = 0;
 

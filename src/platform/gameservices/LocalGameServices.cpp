@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
-#include "engine/scene/Mailbox.h"
-#include "engine/scene/World.h"
+#include "platform/AnswerLater.h"
+#include "platform/Overlay.h"
 #include "platform/crypto/Crypto.h"
 
 namespace Korvane {
@@ -21,10 +21,6 @@ const std::string PlayedSecondsPrefix = "playedSeconds/";
 /// A profile has the leaderboard to itself.
 constexpr int OnlyRank = 1;
 
-void NextFrame(std::function<void()> answer) {
-    World::Current().GetMailbox()->Post(std::move(answer));
-}
-
 /// Names come from callers, so they never become part of a path as they are.
 std::string FileNameFor(std::string_view name) {
     return Crypto::ToHex(Crypto::Sha1(name));
@@ -38,7 +34,7 @@ int Saturated(std::int64_t value) {
 }  // namespace
 
 void LocalGameServices::Authenticate(std::function<void(bool, const std::string&)> done) {
-    NextFrame([this, done] {
+    AnswerLater([this, done] {
         if (!active || !reachable) return done(false, std::string(EnumName(SavedGameStatus::Unreachable)));
         user = {.authenticated = true, .id = profileId, .displayName = "Player"};
         records.emplace(folder / (FileNameFor(profileId) + ".json"));
@@ -51,7 +47,9 @@ void LocalGameServices::SignOut() {
     records.reset();
 }
 
-void LocalGameServices::ShowAchievements() {}
+void LocalGameServices::ShowAchievements() {
+    ShowOverlay("overlays/achievements");
+}
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent) {
     if (!IsUsable()) return;
@@ -62,13 +60,15 @@ void LocalGameServices::IncrementAchievement(const std::string& achievementId, i
     if (IsUsable()) records->Save(StepsPrefix + achievementId, Saturated(std::int64_t{Steps(achievementId)} + steps));
 }
 
-void LocalGameServices::ShowLeaderboards() {}
+void LocalGameServices::ShowLeaderboards() {
+    ShowOverlay("overlays/leaderboard");
+}
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                     std::function<void(bool)> done) {
     const bool accepted = IsUsable();
     if (accepted && score > BestScore(leaderboardId)) records->Save(ScorePrefix + leaderboardId, Saturated(score));
-    NextFrame([done, accepted] { done(accepted); });
+    AnswerLater([done, accepted] { done(accepted); });
 }
 
 void LocalGameServices::LoadPlayerScore(const std::string& leaderboardId, std::function<void(const ScoreData&)> done) {
@@ -76,11 +76,11 @@ void LocalGameServices::LoadPlayerScore(const std::string& leaderboardId, std::f
     if (const std::optional<int> best = BestScore(leaderboardId); data.valid && best) {
         data.playerScore = ScoreEntry{*best, OnlyRank};
     }
-    NextFrame([done, data] { done(data); });
+    AnswerLater([done, data] { done(data); });
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameCallback done) {
-    NextFrame([done, status = Status(), name] { done(status, SavedGame{name}); });
+    AnswerLater([done, status = Status(), name] { done(status, SavedGame{name}); });
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, std::chrono::seconds playedTime, std::string bytes,
@@ -95,7 +95,7 @@ void LocalGameServices::CommitSavedGame(const SavedGame& game, std::chrono::seco
             records->Save(PlayedSecondsPrefix + game.name, Saturated(playedTime.count()));
         }
     }
-    NextFrame([done, status, game] { done(status, game); });
+    AnswerLater([done, status, game] { done(status, game); });
 }
 
 void LocalGameServices::ReadSavedGame(const SavedGame& game,
@@ -103,7 +103,7 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game,
     const std::filesystem::path file = SavedGamePath(game.name);
     const std::optional<std::string> bytes = IsUsable() && StampOf(file) ? ReadFile(file) : std::string();
     const SavedGameStatus status = bytes ? Status() : SavedGameStatus::StorageError;
-    NextFrame([done, status, bytes] { done(status, bytes.value_or("")); });
+    AnswerLater([done, status, bytes] { done(status, bytes.value_or("")); });
 }
 
 float LocalGameServices::Progress(const std::string& achievementId) {

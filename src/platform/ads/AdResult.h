@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Korvane {
+
+enum class AdResult { Failed, Skipped, Finished };
+
+}  // namespace Korvane
