@@ -9,6 +9,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Add("text", &Label::text)
         .Add("phrase", &Label::phrase)
         .Add("size", &Label::size)
+        .Add("bold", &Label::bold)
         .Add("align", &Label::align)
         .Add("verticalAlign", &Label::verticalAlign)
         .Add("wrap", &Label::wrap)
@@ -47,7 +48,7 @@ void Label::Draw(const Brush& brush, WidgetDrawList& list) const {
     const std::string& shown = Text();
     if (shown.empty() || color.a <= 0 || size <= 0) return;
     const TextFormat format{size, align, verticalAlign, wrap, shrink, lineSpacing};
-    list.push_back({brush, TextShape{shown, format, color, outline, outlineColor, shadow, shadowColor}});
+    list.push_back({brush, TextShape{shown, format, bold, color, outline, outlineColor, shadow, shadowColor}});
 }
 
 }  // namespace Korvane

@@ -27,6 +27,7 @@ private:
     std::string text;
     std::string phrase;
     float size = TextFormat().size;
+    bool bold = false;
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;

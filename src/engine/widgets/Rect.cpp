@@ -74,7 +74,8 @@ Area Rect::AreaWithin(const Area& parent) const {
 }
 
 void Rect::ArrangeTree() {
-    for (const Ref<Rect>& rect : Owner().FindAllInChildren<Rect>()) rect->Arrange(rect->ParentArea());
+    for (const Ref<Rect>& rect : Owner().FindAllInChildren<Rect>(Search::IncludeInactive))
+        rect->Arrange(rect->ParentArea());
 }
 
 Area Rect::ParentArea() const {

@@ -46,11 +46,11 @@ public:
     Vec2 ScreenCenter() const;
 
 protected:
-    void OnCreate() override { Arrange(ParentArea()); }
+    void OnCreate() override { ArrangeTree(); }
     /// Puts the object where it belongs in `parent`, and returns the local area.
     virtual Area Arrange(const Area& parent);
     virtual Area AreaWithin(const Area& parent) const;
-    /// After a change of size.
+    /// Also what is switched off, so that an animator finds it where it belongs.
     void ArrangeTree();
 
     bool blocksTouches = false;  ///< Keeps touches from whatever lies behind.

@@ -38,6 +38,7 @@ struct TextureShape {
 struct TextShape {
     std::string_view text;
     TextFormat format;
+    bool bold = false;
     Color color;
     float outline = 0;
     Color outlineColor;

@@ -23,7 +23,7 @@ public:
     struct LetterKey {
         char32_t letter;
         int size;
-        float outline;
+        float widening;
         auto operator<=>(const LetterKey&) const = default;
     };
     using Key = std::variant<SpriteKey, LetterKey>;

@@ -12,6 +12,10 @@ constexpr int LargestLetter = 400;
 /// What is scaled up further than this is rasterised at twice the size.
 constexpr float MostMagnification = 1.4f;
 constexpr float RestTolerance = 1e-4f;
+/// How far a bold letter reaches beyond a plain one, in ems.
+constexpr float BoldWidening = 0.017f;
+/// In pixels. Steps keep an animated outline from filling the atlas.
+constexpr float WideningStep = 0.25f;
 
 /// A brush counted in the pixels of the bitmaps that it shows, with its area's bottom left at the origin.
 struct Raster {
@@ -35,6 +39,10 @@ struct Raster {
     float density;
     bool atRest;  ///< Neither turned nor scaled, so that it can lie exactly on the screen's pixels.
 };
+
+float InWideningSteps(float pixels) {
+    return std::round(pixels / WideningStep) * WideningStep;
+}
 
 bool IsOffScreen(const Brush& brush) {
     const Vec2 center = brush.placement.ToScreen(brush.area.Center());
@@ -114,10 +122,11 @@ void WidgetPainter::Add(const Brush& brush, const TextShape& shape) {
     const TextLayout layout = LayOutText(shape.text, shape.format, brush.area.Size(),
                                          [this](char32_t letter) { return typeface.Advance(letter); });
     const int size = std::clamp(RoundToInt(layout.size * raster.density), 1, LargestLetter);
+    const auto em = static_cast<float>(size);
     // The outline and the shadow shrink with the text.
-    const float effectScale = static_cast<float>(size) / shape.format.size;
-    const float outline =
-        std::clamp(std::round(shape.outline * effectScale * 2) / 2, 0.f, static_cast<float>(size) / 2);
+    const float effectScale = em / shape.format.size;
+    const float face = InWideningSteps(shape.bold ? BoldWidening * em : 0);
+    const float rim = face + InWideningSteps(std::clamp(shape.outline * effectScale, 0.f, em / 2));
 
     const auto addLayer = [&](Color color, float widening, Vec2 offset) {
         for (const PlacedLetter& placed : layout.letters) {
@@ -128,9 +137,9 @@ void WidgetPainter::Add(const Brush& brush, const TextShape& shape) {
         }
     };
     const Color fade{1, 1, 1, shape.color.a};
-    if (shape.shadow != Vec2(0)) addLayer(shape.shadowColor * fade, outline, shape.shadow * effectScale);
-    if (outline > 0) addLayer(shape.outlineColor * fade, outline, Vec2(0));
-    addLayer(shape.color, 0, Vec2(0));
+    if (shape.shadow != Vec2(0)) addLayer(shape.shadowColor * fade, rim, shape.shadow * effectScale);
+    if (rim > face) addLayer(shape.outlineColor * fade, rim, Vec2(0));
+    addLayer(shape.color, face, Vec2(0));
 }
 
 const Atlas::Region& WidgetPainter::Rasterised(const Sprite& sprite, Vec2 pixels) {
@@ -142,7 +151,7 @@ const Atlas::Region& WidgetPainter::Rasterised(const Sprite& sprite, Vec2 pixels
 const Atlas::Region& WidgetPainter::Rasterised(const Atlas::LetterKey& key) {
     return atlas.Get(key, [&] {
         const Bitmap face = typeface.Render(key.letter, key.size);
-        return key.outline > 0 ? Widened(face, key.outline) : face;
+        return key.widening > 0 ? Widened(face, key.widening) : face;
     });
 }
 
