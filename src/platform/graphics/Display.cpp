@@ -1,33 +1,16 @@
 #include "platform/graphics/Display.h"
 
 #include "engine/graphics/Camera.h"
-#include "platform/graphics/TexturePainter.h"
+#include "platform/graphics/RenderTargets.h"
 #include "platform/painter/WidgetPainter.h"
 
 namespace Korvane {
 
 struct Display::Painters {
-    void PaintTextures() {
-        textures.ReleaseUnused();
-        for (const Ref<Camera>& camera : Camera::All()) {
-            if (camera->Target()) textures.Paint(*camera, cameras);
-        }
-    }
-
-    void PaintScreen() {
-        if (const Ref<Camera> first = Camera::Main(); !first || !first->ClearsBackground()) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        for (const Ref<Camera>& camera : Camera::All()) {
-            if (!camera->Target()) cameras.Paint(*camera);
-        }
-        widgets.Paint();
-    }
-
     CameraPainter cameras;
-    TexturePainter textures;
-    WidgetPainter widgets{[this](const RenderTexture& texture) { return textures.NameOf(&texture); }};
+    RenderTargets targets;
+    // A render texture is drawn only when a widget on the screen asks for it.
+    WidgetPainter widgets{[this](const RenderTexture& texture) { return targets.Refresh(texture, cameras); }};
 };
 
 Display::Display(const WindowOptions& options) : window(options), painters(std::make_unique<Painters>()) {}
@@ -35,8 +18,15 @@ Display::Display(const WindowOptions& options) : window(options), painters(std::
 Display::~Display() = default;
 
 void Display::Draw() {
-    painters->PaintTextures();
-    painters->PaintScreen();
+    if (const Ref<Camera> first = Camera::Main(); !first || !first->ClearsBackground()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->Target()) painters->cameras.Paint(*camera);
+    }
+    painters->targets.ReleaseUnused();
+    painters->widgets.Paint();
 }
 
 }  // namespace Korvane

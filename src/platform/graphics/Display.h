@@ -4,7 +4,7 @@
 
 namespace Korvane {
 
-/// A window that shows the current world: what its cameras see, and its widgets on top. It serves one world only.
+/// A window that shows the current world: what its cameras see, and its widgets on top.
 class Display {
 public:
     /// Throws `DisplayError`.

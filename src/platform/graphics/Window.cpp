@@ -5,6 +5,7 @@
 
 #include "platform/graphics/DisplayError.h"
 #include "platform/graphics/Gl.h"
+#include "platform/input/SdlInput.h"
 
 namespace Korvane {
 
@@ -77,6 +78,20 @@ Screen Window::Size() const {
     Screen size;
     SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
     return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::PollEvents(Input& input) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        ReportEvent(event, size, Size().Size(), input);
+    }
+    return true;
 }
 
 Picture Window::Capture() const {

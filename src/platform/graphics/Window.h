@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace Korvane {
 
+class Input;
+
 struct WindowOptions {
     std::string title;
     /// A window on a display too small for it shrinks, keeping its shape.
@@ -26,6 +28,10 @@ public:
 
     /// In pixels.
     Screen Size() const;
+    bool IsMinimized() const;
+    /// Hands what the player has done to `input`. False once the window has been asked to close.
+    bool PollEvents(Input& input);
+
     /// What has been drawn since the last `Present`.
     Picture Capture() const;
     void Present();
