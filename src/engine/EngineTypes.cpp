@@ -1,10 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Phrases.h"
 #include "engine/widgets/Button.h"
@@ -21,6 +24,7 @@
 namespace Korvane {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<AnimationGraph, Animator, ParticleSystem>();
     types.Add<Body, BoxCollider, BoxCollider2D>();
     types.Add<Camera, Light, Material, Model, Palette, Renderer>();
     types.Add<Phrases, Sprite, Canvas, Rect, WidgetGroup, Image, RawImage, Label, Button, Toggle, Slider,

@@ -1,5 +1,6 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
 
@@ -17,6 +18,7 @@ void DrawList::Collect(const Camera& camera) {
     planes = {rows[3] - rows[1], rows[3] + rows[1], rows[3] - rows[0],
               rows[3] + rows[0], rows[3] - rows[2], rows[3] + rows[2]};
 
+    Animator::PoseDecorations();
     entries.clear();
     for (const Drawable* drawable : Drawable::All()) {
         if (camera.Layers().Contains(drawable->Owner().GetLayer())) drawable->Draw(*this);

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/scene/Services.h"
 
 namespace Korvane {
 
@@ -37,6 +38,16 @@ const Color* Palette::Find(const std::string& colorName) const {
 
 void Model::Describe(Fields<Model>& fields) {
     fields.Require("shapes", &Model::lines).Add("colors", &Model::colors).Add("scale", &Model::scale);
+}
+
+const Model& Model::UnitCube() {
+    struct Cube : Model {
+        Cube() {
+            shapes.emplace_back();
+            bounds = {Vec3(-0.5f), Vec3(0.5f)};
+        }
+    };
+    return WorldState<Cube>();
 }
 
 const Mesh& Model::GetMesh() const {

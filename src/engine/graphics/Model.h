@@ -22,6 +22,9 @@ class Model : public Asset {
 public:
     static void Describe(Fields<Model>& fields);
 
+    /// White, and one unit wide around the origin.
+    static const Model& UnitCube();
+
     const Bounds& LocalBounds() const { return bounds; }
     /// Built when it is first asked for.
     const Mesh& GetMesh() const;
