@@ -17,9 +17,13 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The sources of `target` are all .cpp files under `folder`.
+# The sources of `target` are all .cpp files under `folder`. A library leaves out Main.cpp.
 function(runvale_sources target folder)
+    get_target_property(type ${target} TYPE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT type STREQUAL EXECUTABLE)
+        list(FILTER sources EXCLUDE REGEX /Main.cpp$)
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM common_headers)
     target_link_libraries(${target} PRIVATE common_headers)
@@ -30,4 +34,11 @@ function(runvale_library name)
     add_library(${name} STATIC ${PROJECT_BINARY_DIR}/Empty.cpp)
     runvale_sources(${name} ${name})
     target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# A program made of one library and the Main.cpp in `folder`.
+function(runvale_program name folder library)
+    add_executable(${name} ${folder}/Main.cpp)
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+    target_link_libraries(${name} PRIVATE ${library} common_headers)
 endfunction()

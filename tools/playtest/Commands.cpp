@@ -1,0 +1,48 @@
+#include "playtest/Commands.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "playtest/Playtest.h"
+
+namespace Korvane::Runvale {
+namespace {
+
+struct Command {
+    std::string_view name;
+    void (*run)(Playtest& playtest, std::string_view argument);
+};
+
+constexpr Command Commands[] = {
+    {"step", [](Playtest& playtest, std::string_view frames) { playtest.Step(ParseCount(frames)); }},
+};
+
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+}  // namespace
+
+void RunCommand(Playtest& playtest, std::string_view line) {
+    line = Trimmed(line);
+    const std::string_view name = line.substr(0, line.find_first_of(Blanks));
+    const auto command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands)) throw CommandError(fmt::format("unknown command '{}'", name));
+    command->run(playtest, Trimmed(line.substr(name.size())));
+}
+
+int ParseCount(std::string_view text) {
+    int count = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, count);
+    if (failure != std::errc() || stop != end || count < 0) {
+        throw CommandError(fmt::format("expected a whole number, found '{}'", text));
+    }
+    return count;
+}
+
+}  // namespace Korvane::Runvale

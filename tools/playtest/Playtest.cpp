@@ -1,0 +1,40 @@
+#include "playtest/Playtest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+#include "playtest/Commands.h"
+#include "playtest/State.h"
+
+namespace Korvane::Runvale {
+
+void Playtest::Execute(std::string_view line) {
+    frameMicroseconds.clear();
+    RunCommand(*this, line);
+}
+
+std::string Playtest::Answer(std::string_view line) {
+    std::string error;
+    try {
+        Execute(line);
+    } catch (const CommandError& failure) {
+        error = failure.what();
+    }
+    Json state = DescribeState(*this);
+    if (!error.empty()) state["error"] = error;
+    // An error may quote input that is not UTF-8.
+    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Playtest::Step(int frames) {
+    using namespace std::chrono;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = steady_clock::now();
+        application.RunFrame(1.f / FramesPerSecond);
+        if (finishFrame) finishFrame();
+        frameMicroseconds.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
+    }
+}
+
+}  // namespace Korvane::Runvale
