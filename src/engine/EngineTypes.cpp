@@ -3,6 +3,10 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Playlist.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Model.h"
@@ -26,6 +30,7 @@ namespace Korvane {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AnimationGraph, Animator, ParticleSystem>();
     types.Add<Body, BoxCollider, BoxCollider2D>();
+    types.Add<AudioClip, Instrument, SoundGroup, AudioListener, AudioSource, Playlist>();
     types.Add<Camera, Light, Material, Model, Palette, Renderer>();
     types.Add<Phrases, Sprite, Canvas, Rect, WidgetGroup, Image, RawImage, Label, Button, Toggle, Slider,
               PageScroller>();
