@@ -1,5 +1,7 @@
 #include "framework/effects/SoundAsset.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/scene/Services.h"
 
 namespace Korvane {
@@ -8,6 +10,10 @@ void SoundAsset::Describe(Fields<SoundAsset>& fields) {
     fields.Require("soundGroup", &SoundAsset::soundGroup)
         .Bind("Play", &SoundAsset::Play)
         .Bind("Stop", &SoundAsset::Stop);
+}
+
+void SoundAsset::OnLoaded() {
+    if (!Assets().Find<SoundGroup>(soundGroup)) throw InvalidData("there is no sound group '" + soundGroup + "'");
 }
 
 SoundHandle SoundAsset::GetPlayResult(float volume) const {

@@ -10,6 +10,7 @@ namespace Korvane {
 class SoundAsset : public Asset {
 public:
     static void Describe(Fields<SoundAsset>& fields);
+    void OnLoaded() override;
 
     /// Plays the group once; the result is false when no variation started.
     SoundHandle GetPlayResult(float volume) const;

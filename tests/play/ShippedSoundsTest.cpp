@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/synth/Synthesiser.h"
+#include "framework/effects/SoundAsset.h"
 #include "support/Signal.h"
 #include "support/WorldTest.h"
 
@@ -9,8 +11,8 @@ namespace {
 class ShippedSoundsTest : public WorldTest {
 protected:
     ShippedSoundsTest() {
-        types.AddDocumentKind("SoundAsset");
-        world->LoadAssets(types, Documents::FromFolder(std::filesystem::path(RUNVALE_ASSETS) / "sounds"));
+        using Runvale::Application;
+        world->LoadAssets(Application::Types(), Documents::FromFolder(Application::AssetsFolder() / "sounds"));
     }
 };
 
@@ -19,6 +21,7 @@ TEST_F(ShippedSoundsTest, EveryEffectIsAudibleUnclippedAndFreeOfClicksAtItsEnds)
     ASSERT_FALSE(groups.empty());
     for (const SoundGroup* group : groups) {
         SCOPED_TRACE(group->Id());
+        EXPECT_TRUE(Assets().Find<SoundAsset>("sounds/" + group->Id()));
         for (const AudioClip* clip : group->variations) {
             const Samples samples = Synthesise(*clip->GetRecipe());
             EXPECT_GT(Signal::Peak(samples) / FullScale, 0.04);
@@ -43,6 +46,14 @@ TEST_F(ShippedSoundsTest, EveryTuneLoopsWithoutAClickOrAGapAndLeavesRoomForEffec
 
 TEST_F(ShippedSoundsTest, AFatalHitDoesNotKeepThePlayerWaiting) {
     for (const AudioClip* clip : Assets().Find<SoundGroup>("hit")->variations) EXPECT_NEAR(clip->Length(), 0.7, 0.1);
+}
+
+using SoundAssetLoadTest = WorldTest;
+
+TEST_F(SoundAssetLoadTest, AnUnknownGroupIsRefused) {
+    types.Add<SoundAsset>();
+    EXPECT_THAT([&] { Load("SoundAsset: typo\nsoundGroup: hopp"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("no sound group 'hopp'")));
 }
 
 }  // namespace
