@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
+#include "support/Near.h"
 #include "support/WorldTest.h"
 
 namespace Korvane {
@@ -10,9 +11,8 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-MATCHER_P(IsNear, expected, "") {
-    *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
-    return Distance(arg, expected) < 0.01f;
+auto IsNear(Vec3 point) {
+    return IsAt(point.x, point.y, point.z);
 }
 
 class ModelTest : public WorldTest {
@@ -152,9 +152,9 @@ components: {Camera: {projection: Perspective, height: 90, order: -1}}
 TEST_F(ViewTest, ATallWindowKeepsTheWidthAndAWideOneTheHeight) {
     const Ref<Camera> camera = Spawn("above")->Find<Camera>();
     const float distance = 50 * std::sqrt(2.f);
-    EXPECT_THAT(camera->WorldToScreen({-10, 2, 0}), IsNear(Vec3(100, 100, distance)));
+    EXPECT_THAT(camera->WorldToScreen({-10, 2, 0}), IsAt(100, 100, distance));
     WorldState<Screen>() = {600, 300};
-    EXPECT_THAT(camera->WorldToScreen({-10, 2, 0}), IsNear(Vec3(400, 150, distance)));
+    EXPECT_THAT(camera->WorldToScreen({-10, 2, 0}), IsAt(400, 150, distance));
 }
 
 TEST_F(ViewTest, ProjectedPointsAgreeWithThePicture) {
@@ -164,7 +164,7 @@ TEST_F(ViewTest, ProjectedPointsAgreeWithThePicture) {
         const Vec3 viewport = camera->WorldToViewport({2, 5, 10});
         EXPECT_THAT(Vec3(Vec2(clip) / clip.w * 0.5f + 0.5f, viewport.z), IsNear(viewport)) << id;
     }
-    EXPECT_THAT(Camera::Main()->WorldToViewport({2, 5, 10}), IsNear(Vec3(0.7f, 0.75f, 10)));
+    EXPECT_THAT(Camera::Main()->WorldToViewport({2, 5, 10}), IsAt(0.7f, 0.75f, 10));
 }
 
 TEST_F(ViewTest, TheMainCameraIsTheFirstThatDrawsOntoTheScreen) {

@@ -95,9 +95,22 @@ bool Window::PollEvents(Input& input) {
 }
 
 Picture Window::Capture() const {
-    const Screen size = Size();
-    Picture picture(size.width, size.height);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto [width, height] = Size();
+    // Read directly, some drivers give one sample of each pixel; a copy blends them all.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const Gl::Renderbuffer copy;
+    glBindRenderbuffer(GL_RENDERBUFFER, copy);
+    glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+    const Gl::Framebuffer holder;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, holder);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, copy);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+    Picture picture(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, holder);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
 }
 
