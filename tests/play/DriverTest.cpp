@@ -30,7 +30,8 @@ TEST_F(Driver, ReportsTheStateAndTheAccountOnceThereIsOne) {
 }
 
 TEST_F(Driver, AnswersABadCommandWithAnErrorAndRunsNoFrame) {
-    for (const char* command : {"", "dance", "step", "step -1", "step 2x", "step 99999999999", "\xff"}) {
+    for (const char* command : {"", "dance", "step", "step -1", "step 2x", "step 99999999999", "shot",
+                                "shot /no/such/folder/a.png", "\xff"}) {
         const nlohmann::json state = Answer(command);
         EXPECT_TRUE(state.contains("error")) << command;
         EXPECT_EQ(state.at("frame"), 0);

@@ -14,7 +14,17 @@ struct Command {
     void (*run)(Playtest& playtest, std::string_view argument);
 };
 
+void Shoot(Playtest& playtest, std::string_view file) {
+    if (file.empty()) throw CommandError("expected the name of a file");
+    try {
+        playtest.Screenshot().SavePng(file);
+    } catch (const std::runtime_error& failure) {
+        throw CommandError(failure.what());
+    }
+}
+
 constexpr Command Commands[] = {
+    {"shot", Shoot},
     {"step", [](Playtest& playtest, std::string_view frames) { playtest.Step(ParseCount(frames)); }},
 };
 

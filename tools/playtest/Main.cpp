@@ -9,18 +9,27 @@
 namespace Korvane::Runvale {
 namespace {
 
-constexpr std::string_view Usage = "usage: playtest [--seed N] [--assets DIR]";
+constexpr std::string_view Usage = "usage: playtest [--seed N] [--draw] [--size WIDTHxHEIGHT] [--assets DIR]";
 
 struct Arguments {
     std::uint64_t seed = 0;
+    bool draw = false;
+    Screen screen;
     std::filesystem::path assetsFolder = Application::AssetsFolder();
 };
 
-std::uint64_t ParseSeed(std::string_view text) {
-    std::uint64_t seed = 0;
-    const auto [stop, failure] = std::from_chars(text.begin(), text.end(), seed);
-    if (failure != std::errc() || stop != text.end()) throw std::invalid_argument(std::string(Usage));
-    return seed;
+template <class Number>
+Number Parse(std::string_view text, Number least) {
+    Number number = 0;
+    const auto [stop, failure] = std::from_chars(text.begin(), text.end(), number);
+    if (failure != std::errc() || stop != text.end() || number < least) throw std::invalid_argument(std::string(Usage));
+    return number;
+}
+
+Screen ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw std::invalid_argument(std::string(Usage));
+    return {Parse(text.substr(0, cross), 1), Parse(text.substr(cross + 1), 1)};
 }
 
 Arguments ParseArguments(std::span<char*> words) {
@@ -29,7 +38,11 @@ Arguments ParseArguments(std::span<char*> words) {
         const std::string_view option = *word;
         const bool hasValue = word + 1 != words.end();
         if (option == "--seed" && hasValue) {
-            arguments.seed = ParseSeed(*++word);
+            arguments.seed = Parse<std::uint64_t>(*++word, 0);
+        } else if (option == "--draw") {
+            arguments.draw = true;
+        } else if (option == "--size" && hasValue) {
+            arguments.screen = ParseSize(*++word);
         } else if (option == "--assets" && hasValue) {
             arguments.assetsFolder = *++word;
         } else {
@@ -41,7 +54,10 @@ Arguments ParseArguments(std::span<char*> words) {
 
 void Run(const Arguments& arguments) {
     const Documents assets = Documents::FromFolder(arguments.assetsFolder);
-    Playtest playtest(assets, {.world = {.seed = arguments.seed}, .device = DeviceOptions::FromEnvironment()});
+    Playtest playtest(
+        assets,
+        {.world = {.seed = arguments.seed}, .device = DeviceOptions::FromEnvironment(), .screen = arguments.screen});
+    if (arguments.draw) playtest.DrawEveryFrame();
     for (std::string line; std::getline(std::cin, line);) std::cout << playtest.Answer(line) << std::endl;
 }
 

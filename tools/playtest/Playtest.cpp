@@ -32,9 +32,30 @@ void Playtest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = steady_clock::now();
         application.RunFrame(1.f / FramesPerSecond);
-        if (finishFrame) finishFrame();
+        if (drawsFrames) DrawFrame();
         frameMicroseconds.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
     }
+}
+
+void Playtest::DrawEveryFrame() {
+    OpenDisplay();
+    drawsFrames = true;
+}
+
+Picture Playtest::Screenshot() {
+    OpenDisplay().Draw();
+    return display->GetWindow().Capture();
+}
+
+Display& Playtest::OpenDisplay() {
+    if (!display) display.emplace(WindowOptions{.size = WorldState<Screen>(), .offscreen = true});
+    return *display;
+}
+
+void Playtest::DrawFrame() {
+    display->Draw();
+    display->GetWindow().Present();
+    display->GetWindow().Finish();
 }
 
 }  // namespace Korvane::Runvale

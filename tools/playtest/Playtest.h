@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "platform/graphics/Display.h"
 
 namespace Korvane::Runvale {
 
@@ -28,16 +29,21 @@ public:
     std::string Answer(std::string_view line);
 
     void Step(int frames = 1);
-    /// `finish` ends every frame from now on and is timed with it, for drawing.
-    void FinishFramesWith(std::function<void()> finish) { finishFrame = std::move(finish); }
+    /// From now on, every frame is drawn and timed with its drawing. Throws `DisplayError`, as `Screenshot` does.
+    void DrawEveryFrame();
+    Picture Screenshot();
     /// What each frame since the start of the last command took.
     const std::vector<double>& FrameMicroseconds() const { return frameMicroseconds; }
 
     Application& App() { return application; }
 
 private:
+    Display& OpenDisplay();
+    void DrawFrame();
+
     Application application;
-    std::function<void()> finishFrame;
+    std::optional<Display> display;
+    bool drawsFrames = false;
     std::vector<double> frameMicroseconds;
 };
 

@@ -5,9 +5,8 @@
 #include <set>
 
 #include "Studio.h"
-#include "engine/EngineTypes.h"
+#include "app/Application.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/World.h"
@@ -38,12 +37,10 @@ std::vector<std::string> Expand(const std::vector<std::string>& patterns) {
 }
 
 void Run(const Options& options) {
-    TypeRegistry types;
-    RegisterEngineTypes(types);
     Documents documents = Documents::FromFolder(options.assets);
     documents.Add("preview", Studio::Documents);
     World world;
-    world.LoadAssets(types, documents);
+    world.LoadAssets(Runvale::Application::Types(), documents);
 
     Display display({.size = {options.cell, options.cell}, .offscreen = true});
     WorldState<Screen>() = display.GetWindow().Size();

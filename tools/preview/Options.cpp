@@ -4,9 +4,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/Application.h"
+
 namespace Korvane::Preview {
 
-Options::Options(std::span<char*> arguments) {
+Options::Options(std::span<char*> arguments) : assets(Runvale::Application::AssetsFolder()) {
     using Text = const std::string&;
     const std::map<std::string, std::function<void(Text)>> setters{
         {"--out", [&](Text value) { out = value; }},

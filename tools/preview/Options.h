@@ -16,7 +16,7 @@ struct Options {
     explicit Options(std::span<char*> arguments);
 
     std::string out = "preview.png";
-    std::string assets = RUNVALE_ASSETS;
+    std::string assets;
     int cell = 300;
     int columns = 5;
     std::vector<float> yaws;  ///< Each thing gets a cell for each of these.
