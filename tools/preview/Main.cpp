@@ -7,8 +7,8 @@
 #include "Studio.h"
 #include "app/Application.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/graphics/Model.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/scene/World.h"
 #include "platform/graphics/Display.h"
 
@@ -20,7 +20,7 @@ std::set<std::string> IdsBeginningWith(const std::string& prefix) {
     std::set<std::string> ids;
     for (const Model* model : Assets().All<Model>()) ids.insert(model->Id());
     for (const auto& [id, original] : Assets().Templates()) {
-        if (original->FindInChildren<Renderer>(Search::IncludeInactive)) ids.insert(id);
+        if (original->FindInChildren<Drawable>(Search::IncludeInactive)) ids.insert(id);
     }
     std::erase_if(ids, [&](const std::string& id) { return !id.starts_with(prefix); });
     if (ids.empty()) throw std::runtime_error(fmt::format("nothing begins with \"{}\"", prefix));
@@ -47,12 +47,14 @@ void Run(const Options& options) {
     Studio studio(options);
 
     const std::vector<std::string> ids = Expand(options.ids);
-    const int cells = static_cast<int>(ids.size() * options.yaws.size());
+    const std::size_t moments = options.times.size();
+    const std::size_t views = options.yaws.size() * moments;
+    const int cells = static_cast<int>(ids.size() * views);
     const int columns = std::min(cells, options.columns);
     Picture sheet(columns * options.cell, (cells + columns - 1) / columns * options.cell);
     for (int cell = 0; cell < cells; ++cell) {
-        const std::string& id = ids[cell / options.yaws.size()];
-        const std::string facts = studio.Show(id, options.yaws[cell % options.yaws.size()]);
+        const std::string& id = ids[cell / views];
+        const std::string facts = studio.Show(id, options.yaws[cell % views / moments], options.times[cell % moments]);
         const auto [row, column] = std::div(cell, columns);
         display.Draw();
         sheet.Paste(display.GetWindow().Capture(), column * options.cell, sheet.height - (row + 1) * options.cell);

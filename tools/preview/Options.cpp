@@ -16,6 +16,8 @@ Options::Options(std::span<char*> arguments) : assets(Runvale::Application::Asse
         {"--cell", [&](Text value) { cell = std::stoi(value); }},
         {"--columns", [&](Text value) { columns = std::stoi(value); }},
         {"--yaw", [&](Text value) { yaws.push_back(std::stof(value)); }},
+        {"--time", [&](Text value) { times.push_back(std::stof(value)); }},
+        {"--state", [&](Text value) { state = value; }},
         {"--pitch", [&](Text value) { pitch = std::stof(value); }},
         {"--span", [&](Text value) { span = std::stof(value); }},
         {"--material", [&](Text value) { material = value; }},
@@ -33,6 +35,7 @@ Options::Options(std::span<char*> arguments) : assets(Runvale::Application::Asse
     }
     if (ids.empty() || cell < 1 || columns < 1) throw std::invalid_argument("nothing to draw");
     if (yaws.empty()) yaws.push_back(0);
+    if (times.empty()) times.push_back(0);
 }
 
 }  // namespace Korvane::Preview

@@ -14,11 +14,13 @@ public:
 
     explicit Studio(const Options& chosen);
 
-    /// Puts up the template of that id, or else the model. Returns its size and cost, in words.
-    std::string Show(const std::string& id, float yaw);
+    /// Puts up the template of that id, or else the model, as it is after `time` seconds.
+    /// Returns its size and cost, in words.
+    std::string Show(const std::string& id, float yaw, float time);
 
 private:
-    void AddRenderers(const SceneObject& original, SceneObject& copy);
+    void AddLooks(const SceneObject& original, SceneObject& copy);
+    void Animate(float time);
     void Frame(const Bounds& bounds);
 
     const Options& options;

@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/Near.h"
 #include "support/WorldTest.h"
 
 namespace Korvane {
@@ -9,10 +10,6 @@ namespace {
 using testing::Each;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-MATCHER_P(IsAt, place, "") {
-    return Distance(arg, place) < 0.01f;
-}
 
 class ParticleSystemTest : public WorldTest {
 protected:
@@ -40,12 +37,12 @@ TEST_F(ParticleSystemTest, ABurstFliesFallsDiesAndStartsAfreshWhenEnabled) {
     Make("burst: 5, shape: Box, speed: 10, gravity: 8, wind: [2, 0, 0], lifetime: 1");
     Random untouched = Rng();
     Step(30);
-    EXPECT_THAT(Drawn(), testing::AllOf(SizeIs(5), Each(IsAt(Vec3(1, 4, 0)))));
+    EXPECT_THAT(Drawn(), testing::AllOf(SizeIs(5), Each(IsAt(1, 4, 0))));
     Step(31);
     EXPECT_THAT(Drawn(), IsEmpty());
     emitter->SetActive(false);
     emitter->SetActive(true);
-    EXPECT_THAT(Drawn(), testing::AllOf(SizeIs(5), Each(IsAt(Vec3(0)))));
+    EXPECT_THAT(Drawn(), testing::AllOf(SizeIs(5), Each(IsAt(0, 0, 0))));
     EXPECT_EQ(Rng().Value(), untouched.Value());
 }
 
@@ -66,7 +63,7 @@ TEST_F(ParticleSystemTest, ParticlesInWorldSpaceStayWhereTheyWereBorn) {
     emitter->SetPosition({9, 0, 0});
     Step(65);
     emitter->SetPosition({20, 0, 0});
-    EXPECT_THAT(Drawn(), testing::ElementsAre(IsAt(Vec3(3, 0, 0)), IsAt(Vec3(9, 0, 0))));
+    EXPECT_THAT(Drawn(), testing::ElementsAre(IsAt(3, 0, 0), IsAt(9, 0, 0)));
 }
 
 TEST_F(ParticleSystemTest, WeatherFillsItsAreaFromTheStartAndWhereverTheEmitterGoes) {
