@@ -4,8 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/stores/SaveStore.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/PlatformTypes.h"
+#include "services/ServiceTypes.h"
+#include "services/gameservices/PlatformManager.h"
 #include "ui/UiTypes.h"
 
 namespace Korvane::Runvale {
@@ -14,6 +17,10 @@ namespace {
 constexpr int StartScene = 0;
 constexpr std::string_view LanguageKey = "Language";
 
+void TellPlatformManager(const std::filesystem::path& saveFile) {
+    if (PlatformManager::IsInitialized()) PlatformManager::i()->SetSaveFilePath(saveFile);
+}
+
 }  // namespace
 
 Application::Application(const Documents& assets, ApplicationOptions options)
@@ -21,6 +28,7 @@ Application::Application(const Documents& assets, ApplicationOptions options)
     devices.ProvideTo(world);
     ProvideService<AudioManager>(audio);
     WorldState<Screen>() = options.screen;
+    WorldState<SaveFileListener>().onSelected = TellPlatformManager;
     KeepLanguageBetweenStarts();
 
     world.LoadAssets(Types(), assets);
@@ -35,6 +43,7 @@ const TypeRegistry& Application::Types() {
         RegisterFrameworkTypes(types);
         RegisterGameplayTypes(types);
         RegisterUiTypes(types);
+        RegisterServiceTypes(types);
         return types;
     }();
     return registered;

@@ -34,6 +34,8 @@ void Playtest::Step(int frames) {
         application.RunFrame(1.f / FramesPerSecond);
         if (drawsFrames) DrawFrame();
         frameMicroseconds.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
+        // The game's one other thread must not decide which events of a run are logged.
+        application.Devices().analytics.WaitForCheck();
     }
 }
 

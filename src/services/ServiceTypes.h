@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvane {
+
+class TypeRegistry;
+
+void RegisterServiceTypes(TypeRegistry& types);
+
+}  // namespace Korvane
