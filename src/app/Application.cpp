@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "framework/FrameworkTypes.h"
@@ -33,6 +34,7 @@ Application::Application(const Documents& assets, ApplicationOptions options)
 
     world.LoadAssets(Types(), assets);
     LoadSceneAsync(StartScene);
+    world.Graph().AdvanceLoads();  // Readies the scene, so that the first frame is not an empty one.
 }
 
 const TypeRegistry& Application::Types() {

@@ -92,7 +92,7 @@ TEST_F(SceneLoading, TheLoadingScreenStaysForASecondOfRealTimeEvenInAPause) {
         EXPECT_EQ(ActiveSceneName(), "start") << "the old scene stays until it is covered";
 
         ASSERT_TRUE(StepUntil([] { return ActiveSceneName() == "game"; }));
-        const double loadBegan = Time().realNow - Time().realDelta;
+        const double loadBegan = Time().realNow - 2 * Time().realDelta;  // One frame to ready it, one to swap.
         EXPECT_THAT(WorldState<WidgetSystem>().VisibleTexts(), testing::Contains("Runvale"));
 
         ASSERT_TRUE(StepUntil([&] { return loaded.Count() > 0; }));
