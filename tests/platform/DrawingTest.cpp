@@ -1,7 +1,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Rect.h"
+#include "engine/widgets/WidgetGroup.h"
 #include "platform/graphics/Display.h"
 #include "sample/SampleScene.h"
 #include "support/WorldTest.h"
@@ -106,6 +108,86 @@ TEST_F(PoolsideTest, EdgesAreSmoothed) {
     Slab({5.1f, 5, 0});
     Draw();
     EXPECT_THAT(At({3.1f, 2, 0}), Shows(Rgb(128, 0, 128)));
+}
+
+/// Two canvas units to the pixel, on black.
+class WidgetDrawingTest : public DrawingTest {
+protected:
+    WidgetDrawingTest() {
+        Load(R"(
+Sprite: frame
+size: [60, 60]
+border: [20, 10, 20, 30]
+svg: |
+  <rect width="60" height="60" fill="#f00"/>
+  <rect x="20" y="10" width="20" height="20" fill="#0f0"/>
+---
+template: screen
+components: {Canvas: , WidgetGroup: }
+children:
+  Frame:
+    components:
+      Rect: {anchor: BottomLeft, size: [400, 200]}
+      Image: {sprite: frame}
+  Picture:
+    components:
+      Rect: {anchor: BottomLeft, position: [0, 300], size: [1080, 120]}
+      Image: {sprite: {svg: '<svg viewBox="0 0 2 2" fill="#00f"><rect width="1" height="1"/></svg>'}}
+  Text:
+    components:
+      Rect: {size: [400, 200]}
+      Label: {size: 160, outline: 8, outlineColor: "#ff0000"}
+)");
+        Open({540, 960});
+        screen = Spawn("screen");
+    }
+
+    /// What is not black in the upper part of the screen, where the label is.
+    Area InkOf(const std::string& text) {
+        screen->FindInChildren<Label>()->SetText(text);
+        Draw();
+        Area ink{Vec2(1000), Vec2(0)};
+        for (Vec2 point(0, 300); point.y < 960; ++point.y) {
+            for (point.x = 0; point.x < 540; ++point.x) {
+                if (AtPixel(point) != Rgb(0)) ink = {glm::min(ink.min, point), glm::max(ink.max, point + 1.f)};
+            }
+        }
+        return ink;
+    }
+
+    Ref<SceneObject> screen;
+};
+
+TEST_F(WidgetDrawingTest, SlicedSpritesKeepTheirEdgesAndOthersStretch) {
+    const Rgb red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), black(0);
+    const std::pair<Vec2, Rgb> expected[] = {
+        {{9, 50}, red},     {{10, 50}, green},   {{189, 50}, green}, {{190, 50}, red},    {{200, 50}, black},
+        {{100, 14}, red},   {{100, 15}, green},  {{100, 94}, green}, {{100, 95}, red},    {{100, 100}, black},
+        {{269, 200}, blue}, {{270, 200}, black}, {{100, 180}, blue}, {{100, 179}, black},
+    };
+    Draw();
+    for (const auto& [point, color] : expected) EXPECT_THAT(AtPixel(point), Shows(color)) << point.x << ", " << point.y;
+
+    screen->Find<WidgetGroup>()->SetOpacity(0.5f);
+    Draw();
+    EXPECT_THAT(AtPixel({100, 50}), Shows(green / 2));
+}
+
+TEST_F(WidgetDrawingTest, TextIsCentredAndShrinksIntoItsBox) {
+    for (const char* text : {"HOH", "한글", "HHHHHHHHHH", "아주아주긴글"}) {
+        const Area ink = InkOf(text);
+        EXPECT_LT(glm::distance(ink.Center(), {270, 480}), 4) << text;
+        EXPECT_THAT(ink.Size().x, testing::AllOf(testing::Gt(130), testing::Le(204))) << text;
+    }
+}
+
+TEST_F(WidgetDrawingTest, WhatTheAtlasDroppedIsDrawnAgain) {
+    const Ref<Rect> stretched = screen->FindChild("Picture")->Find<Rect>();
+    for (const float height : {1900.f, 1800.f, 1700.f, 1600.f, 1500.f, 1400.f, 1300.f, 1900.f}) {
+        stretched->SetSize({2000, height});
+        Draw();
+        EXPECT_THAT(AtPixel({10, 150 + height * 0.3f}), Shows(Rgb(0, 0, 255)));
+    }
 }
 
 class SampleSceneTest : public DrawingTest, public testing::WithParamInterface<Screen> {};

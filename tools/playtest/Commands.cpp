@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "playtest/Gestures.h"
 #include "playtest/Playtest.h"
 
 namespace Korvane::Runvale {
@@ -23,9 +24,29 @@ void Shoot(Playtest& playtest, std::string_view file) {
     }
 }
 
+/// A command that starts a gesture and lasts until the game has seen all of it.
+template <auto Start>
+void Gesture(Playtest& playtest, std::string_view argument) {
+    if constexpr (std::is_invocable_v<decltype(Start), std::string_view>) {
+        Start(argument);
+    } else {
+        Start();
+    }
+    FinishGestures(playtest);
+}
+
+void StartNamedSwipe(std::string_view direction) {
+    StartSwipe(ParseDirection(direction));
+}
+
 constexpr Command Commands[] = {
     {"shot", Shoot},
     {"step", [](Playtest& playtest, std::string_view frames) { playtest.Step(ParseCount(frames)); }},
+    {"tap", Gesture<StartTap>},
+    {"swipe", Gesture<StartNamedSwipe>},
+    {"press", Gesture<StartPress>},
+    {"back", Gesture<StartBack>},
+    {"monkey", [](Playtest& playtest, std::string_view frames) { Monkey(playtest, ParseCount(frames)); }},
 };
 
 constexpr std::string_view Blanks = " \t\r";

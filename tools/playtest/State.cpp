@@ -2,12 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/widgets/WidgetSystem.h"
 #include "gameplay/account/Memory.h"
 #include "gameplay/session/Blackboard.h"
 #include "playtest/Playtest.h"
 
 namespace Korvane::Runvale {
 namespace {
+
+void AddWidgets(Json& state) {
+    WidgetSystem& widgets = WorldState<WidgetSystem>();
+    state["buttons"] = Json::array();
+    for (const auto& button : widgets.ReachableButtons()) state["buttons"].push_back(button.name);
+    state["labels"] = widgets.VisibleTexts();
+}
 
 void AddRun(Json& state) {
     if (!Blackboard::IsInitialized()) return;
@@ -46,6 +54,7 @@ Json DescribeState(const Playtest& playtest) {
     state["frame"] = Time().frame;
     state["scene"] = ActiveSceneName();
     state["screens"] = Json::array();
+    AddWidgets(state);
     state["player"] = nullptr;
     AddRun(state);
     AddAccount(state);

@@ -84,6 +84,10 @@ bool WidgetSystem::IsOpen(Vec2 point) {
     return !immediate.At(point) && !HitTest(WidgetWalk::Targets(canvases), point).taken;
 }
 
+Ref<Control> WidgetSystem::ControlAt(Vec2 point) {
+    return HitTest(WidgetWalk::Targets(canvases), point).control;
+}
+
 void WidgetSystem::Add(Canvas& canvas) {
     const auto order = [](const Ref<Canvas>& other) { return other->SortOrder(); };
     canvases.insert(std::ranges::upper_bound(canvases, canvas.SortOrder(), {}, order), canvas);

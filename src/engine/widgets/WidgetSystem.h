@@ -33,6 +33,8 @@ public:
     std::vector<std::string> VisibleTexts();
     /// Whether a touch that began at `point` would reach the play field.
     bool IsOpen(Vec2 point);
+    /// The control that would answer a touch at `point`, if any.
+    Ref<Control> ControlAt(Vec2 point);
 
     ImmediateButtons& Immediate() { return immediate; }
 

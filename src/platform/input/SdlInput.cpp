@@ -25,8 +25,15 @@ bool IsRealLeftButton(const SDL_MouseButtonEvent& button) {
 }
 
 /// A touch pad also reports fingers, but acts through the mouse.
+bool IsTouchPad(SDL_TouchID device) {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 bool IsRealFinger(const SDL_TouchFingerEvent& finger) {
-    return finger.touchId != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(finger.touchId) <= SDL_TOUCH_DEVICE_DIRECT;
+    return finger.touchId != SDL_MOUSE_TOUCHID && !IsTouchPad(finger.touchId);
 }
 
 }  // namespace
