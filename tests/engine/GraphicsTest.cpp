@@ -81,11 +81,10 @@ TEST_F(ModelTest, OnlyOpaqueShapesHideFaces) {
     EXPECT_EQ(Build({"red 0 1 0 1 1 1", "0000ff80 0 0 0 3 3 3"}).GetMesh().faces.size(), 12);
 }
 
-TEST_F(ModelTest, AFlushDetailShowsOverItsBodyAndCastsNoShadowOfItsOwn) {
+TEST_F(ModelTest, AFlushDetailShowsOverItsBody) {
     const Mesh& mesh = Build({"red 0 0 0 2 2 2", "blue 0 1 .9 .5 .5 .2"}).GetMesh();
     ASSERT_EQ(mesh.faces.size(), 7);
     EXPECT_GT(mesh.CornersOf(mesh.faces.back()).front().z, 1.002f);
-    EXPECT_FALSE(mesh.faces.back().paint.castsShadow);
 }
 
 TEST_F(ModelTest, ABrokenLineIsRefusedWhereItStands) {
@@ -105,6 +104,15 @@ TEST_F(ModelTest, ABrokenLineIsRefusedWhereItStands) {
         const auto build = [&] { Build({"red 0 0 0 1 1 1", test.first}); };
         EXPECT_THAT(build, ThrowsMessage<AssetError>(AllOf(HasSubstr("test.yaml:4"), HasSubstr(test.second))));
     }
+}
+
+TEST(SilhouetteTest, KeepsOnlyOutlinesThatAddSomething) {
+    Silhouette silhouette;
+    const auto add = [&](std::vector<Vec2> points) { return silhouette.Add(points).size(); };
+    EXPECT_EQ(add({{0, 0}, {4, 4}, {2, 2}, {0, 4}, {4, 0}, {2, 0}, {4, 4}}), 4);
+    EXPECT_EQ(add({{1, 1}, {4.05f, 1}, {2, 2}}), 0);
+    EXPECT_EQ(add({{1, 1}, {5, 1}, {2, 2}}), 3);
+    EXPECT_EQ(add({{7, 7}, {8, 8}, {9, 9}}), 0);
 }
 
 class ViewTest : public WorldTest {
@@ -193,7 +201,7 @@ TEST_F(ViewTest, AShadowReachesIntoViewFromOutside) {
     Spawn("above");
     Place({14, 10, 0});
     EXPECT_EQ(Quads(Batch::Pass::Solid), 0);
-    EXPECT_EQ(Quads(Batch::Pass::Shadow), 3);
+    EXPECT_EQ(Drawn(Batch::Pass::Shadow).vertices.size(), 6);
 }
 
 TEST_F(ViewTest, ATilesSideIsDrawnOnlyWhereNoNeighbourHidesIt) {

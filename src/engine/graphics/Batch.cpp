@@ -8,7 +8,7 @@ constexpr Vec3 Luminance{0.3f, 0.59f, 0.11f};
 /// The upward part of a normal from which a face counts as level, and as lying open to a material's `top`.
 constexpr float Level = 0.99f;
 constexpr float Upward = 0.5f;
-/// Keeps the faces that the sun or the eye only grazes out of the picture.
+/// Keeps faces that are seen edge-on out of the picture.
 constexpr float Grazing = 1e-4f;
 
 Vec3 Rgb(Color color) {
@@ -103,20 +103,21 @@ void Batch::AddFaces(const DrawItem& item) {
 }
 
 void Batch::AddShadow(const DrawItem& item) {
-    const Mesh& mesh = item.model->GetMesh();
     const Vec3 slope = view.lighting.ShadowSlope();
-    const Vec4 sun = Pose(item.matrix).ToLocal(Vec4(-slope, 0));
     const float ground = item.surfaces.front()->planeHeight.value_or(view.groundHeight);
     const Vec4 shade{view.lighting.Shade(), 1};
 
-    for (const Mesh::Face& face : mesh.faces) {
-        if (!face.paint.castsShadow || !Faces(face, sun)) continue;
-        PlaceCorners(mesh.CornersOf(face), item.matrix);
+    silhouette.Clear();
+    for (const std::vector<Vec3>& caster : item.model->GetMesh().casters) {
+        PlaceCorners(caster, item.matrix);
         if (std::ranges::none_of(corners, [&](Vec3 at) { return at.y > ground + DrawList::GroundTolerance; })) continue;
-        for (Vec3& corner : corners) {
+        footprint.clear();
+        for (Vec3 corner : corners) {
             corner += slope * std::max(corner.y - ground, 0.f);
-            corner.y = ground;
+            footprint.emplace_back(corner.x, corner.z);
         }
+        corners.clear();
+        for (Vec2 corner : silhouette.Add(footprint)) corners.emplace_back(corner.x, ground, corner.y);
         AddPolygon(Pass::Shadow, shade);
     }
 }

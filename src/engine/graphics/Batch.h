@@ -4,6 +4,7 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/GroundCover.h"
+#include "engine/graphics/Silhouette.h"
 
 namespace Korvane {
 
@@ -41,6 +42,8 @@ private:
     DrawList::View view;
     std::vector<const DrawList::Entry*> nearToFar;
     GroundCover cover;
+    Silhouette silhouette;
+    std::vector<Vec2> footprint;
     std::vector<Vec3> corners;  ///< Of the face in hand, in world space.
     std::array<Triangles, 4> passes;
 };

@@ -7,8 +7,6 @@ namespace {
 constexpr float Tolerance = 1e-3f;
 /// How far a face is raised over an earlier one in its plane: enough for the depth buffer, too little to be seen.
 constexpr float Lift = 0.004f;
-/// A shape that sticks out of another by no more than this adds nothing worth drawing to its shadow.
-constexpr float DetailDepth = 0.16f;
 
 struct Polygon {
     std::vector<Vec3> corners;
@@ -93,13 +91,15 @@ int LayerOf(const Polygon& face, const Solid& owner, std::span<const Solid> earl
     return layer;
 }
 
-bool IsDetail(const Solid& solid, std::span<const Solid> earlier) {
-    return std::ranges::any_of(earlier, [&](const Solid& other) {
-        // A solid that has swallowed a face of the other one has to cast that face's share of the shadow.
-        const auto swallowed = [&](const Polygon& face) { return solid.Contains(face.corners, Tolerance); };
-        return other.paint.castsShadow && other.Contains(solid.corners, DetailDepth) &&
-               std::ranges::none_of(other.faces, swallowed);
-    });
+std::vector<std::vector<Vec3>> CastersOf(std::span<const Shape> shapes) {
+    std::vector<Shape> casting;
+    std::ranges::copy_if(shapes, std::back_inserter(casting),
+                         [](const Shape& shape) { return shape.castsShadow && shape.paint.color.a >= 1; });
+    std::ranges::stable_sort(casting, std::greater(),
+                             [](const Shape& shape) { return std::abs(glm::determinant(shape.matrix)); });
+    std::vector<std::vector<Vec3>> casters;
+    std::ranges::transform(casting, std::back_inserter(casters), &Shape::Corners);
+    return casters;
 }
 
 void Append(Mesh& mesh, const Polygon& face, const Paint& paint) {
@@ -113,10 +113,9 @@ void Append(Mesh& mesh, const Polygon& face, const Paint& paint) {
 
 Mesh BuildMesh(std::span<const Shape> shapes) {
     std::vector<Solid> solids(shapes.begin(), shapes.end());
-    Mesh mesh;
+    Mesh mesh{.casters = CastersOf(shapes)};
     for (Solid& solid : solids) {
         const std::span<const Solid> earlier(solids.data(), &solid);
-        if (solid.paint.color.a < 1 || IsDetail(solid, earlier)) solid.paint.castsShadow = false;
         for (Polygon& face : solid.faces) {
             if (IsHidden(face, solid, solids)) continue;
             face.layer = LayerOf(face, solid, earlier);

@@ -18,6 +18,8 @@ struct Mesh {
 
     std::vector<Face> faces;
     std::vector<Vec3> corners;
+    /// The corners of each shape that casts a shadow, largest first.
+    std::vector<std::vector<Vec3>> casters;
 
     std::span<const Vec3> CornersOf(const Face& face) const { return {&corners[face.firstCorner], face.cornerCount}; }
     int TriangleCount() const { return static_cast<int>(corners.size() - 2 * faces.size()); }

@@ -124,7 +124,7 @@ Shape ReadShape(Words& words) {
     shape.topShift = words.Option<2>("lean").value_or(Vec2(0)) / across;
     shape.paint.slot = words.WholeOption("slot", 0, 0, MaterialSlots - 1);
     shape.paint.glows = words.Flag("glow");
-    shape.paint.castsShadow = !words.Flag("noshadow");
+    shape.castsShadow = !words.Flag("noshadow");
     return shape;
 }
 

@@ -14,7 +14,6 @@ struct Paint {
     Color color;
     int slot = 0;
     bool glows = false;  ///< Neither light nor a material's `saturation` and `top` change it.
-    bool castsShadow = true;
 };
 
 /// A convex piece of a model. Before `matrix` places it, it stands upright in the unit cube around the origin.
@@ -24,6 +23,7 @@ struct Shape {
     Vec2 topScale{1};  ///< Of the top against the bottom, along x and z.
     Vec2 topShift{0};
     Paint paint;
+    bool castsShadow = true;
 
     /// The bottom's corners, then the top's in the same order.
     std::vector<Vec3> Corners() const;

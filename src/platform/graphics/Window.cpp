@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/graphics/DisplayError.h"
 #include "platform/graphics/Gl.h"
@@ -15,6 +16,14 @@ constexpr int Samples = 4;
 constexpr Screen SmallestSize{180, 240};
 /// The share of the display's height that is left to the window by its title bar and frame.
 constexpr float UsableShare = 0.94f;
+
+/// A software rasteriser takes and frees megabytes in every frame. If they go back to the system each time, getting
+/// them again costs more than all our own work on the frame.
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+}
 
 Screen FitToDisplay(Screen size) {
     SDL_Rect display;
@@ -47,6 +56,7 @@ Window::Window(const WindowOptions& options)
     if (!Open(options, Samples) && !Open(options, 0)) {
         throw DisplayError(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     }
+    KeepFreedMemory();
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(window.get(), SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(1);
