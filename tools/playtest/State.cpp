@@ -4,6 +4,7 @@
 
 #include "engine/widgets/WidgetSystem.h"
 #include "gameplay/account/Memory.h"
+#include "gameplay/characters/Player.h"
 #include "gameplay/session/Blackboard.h"
 #include "playtest/Playtest.h"
 
@@ -20,6 +21,10 @@ void AddWidgets(Json& state) {
 void AddRun(Json& state) {
     if (!Blackboard::IsInitialized()) return;
     Blackboard& blackboard = *Blackboard::i();
+    if (const Ref<Player> player = blackboard.activePlayer) {
+        const Vec3 at = player->Owner().Position();
+        state["player"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"idle", player->Controller().IsIdle()}};
+    }
     state["stage"] = blackboard.StageIndex();
     state["distance"] = blackboard.SessionDistanceCount();
     state["score"] = blackboard.SessionScore();

@@ -48,6 +48,8 @@ public:
 
     /// The gold that a rewarded ad would add to this run's.
     int AdRewardValue() { return RoundToInt(rewardAdValueData * static_cast<float>(SessionGold())); }
+    /// The row of the selected character; null when the save file names one that the roster does not have.
+    const Runvale::PlayerData* PlayerData() const;
 
     float rewardAdValueData = 0;  ///< The factor of that bonus.
     bool gameStarted = false;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/actions/UIAction.h"
 #include "framework/effects/SoundAsset.h"
+#include "gameplay/characters/PlayerData.h"
 #include "messages/AccountMessages.h"
 #include "messages/AppMessages.h"
 #include "messages/ScreenMessages.h"
@@ -81,6 +82,17 @@ private:
     int amount = 0;
 };
 
+class RequestAddRewardCharacter : public UIAction {
+public:
+    static void Describe(Fields<RequestAddRewardCharacter>& fields) {
+        fields.Inherit<UIAction>().Require("playerData", &RequestAddRewardCharacter::playerData);
+    }
+    void Execute() const override { Broadcast(AddRewardCharacterRequest{playerData}); }
+
+private:
+    const PlayerData* playerData = nullptr;
+};
+
 class RequestCharacterGachapon : public UIAction {
 public:
     static void Describe(Fields<RequestCharacterGachapon>& fields) {
@@ -152,7 +164,7 @@ void RegisterRequestActions(TypeRegistry& types) {
               RequestUnderlayerClose>();
     types.Add<RequestLanguageChange, RequestSoundOn, RequestSoundOff, RequestStageClearScoreboardOpen, RequestAddGold,
               RequestCharacterGachapon, RequestCharacterSelect, RequestGameOverScoreboardOpen, RequestLogin,
-              RequestPlaylistStart>();
+              RequestPlaylistStart, RequestAddRewardCharacter>();
 }
 
 }  // namespace Runvale

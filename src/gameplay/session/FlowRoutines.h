@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/routines/TagRoutines.h"
+#include "messages/HitMessages.h"
+#include "messages/SessionMessages.h"
+
+// The routines that carry a run from one state to the next.
+
+namespace Korvane::Runvale {
+
+class OnCharacterFallOutRoutine : public GameRoutine<CharacterFallOutData> {};
+
+class OnCharacterRingOutRoutine : public GameRoutine<CharacterRingOutData> {
+public:
+    Routine Run(CharacterRingOutData) const override { co_return; }
+};
+
+// A bot that has fallen or dropped out of view is simply disposed.
+
+class OnEnemyFallOutRoutine : public OnCharacterFallOutRoutine {
+public:
+    Routine Run(CharacterFallOutData data) const override;
+};
+class OnFollowerFallOutRoutine : public OnEnemyFallOutRoutine {};
+
+class OnEnemyRingOutRoutine : public OnCharacterRingOutRoutine {
+public:
+    Routine Run(CharacterRingOutData data) const override;
+};
+class OnFollowerRingOutRoutine : public OnEnemyRingOutRoutine {};
+
+// For the player, the run ends first.
+
+class OnPlayerFallOutRoutine : public OnCharacterFallOutRoutine {
+public:
+    Routine Run(CharacterFallOutData data) const override;
+};
+
+class OnPlayerRingOutRoutine : public OnCharacterRingOutRoutine {
+public:
+    Routine Run(CharacterRingOutData data) const override;
+};
+
+/// Lifts a pause that is still in force.
+class OnGameStartRoutine : public GameRoutine<GameStartData> {
+public:
+    Routine Run(GameStartData data) const override;
+};
+
+/// Hands over to the game-over scoreboard.
+class OnGameOverCinematicRoutine : public GameRoutine<GameOverData> {
+public:
+    Routine Run(GameOverData data) const override;
+};
+
+class OnStageExitHitRoutine : public TagValidationRoutine<StageExitHitData> {
+    Routine SubRoutine(StageExitHitData data) const override;
+};
+
+class OnStageStartHitRoutine : public TagValidationRoutine<StageStartHitData> {
+    Routine SubRoutine(StageStartHitData data) const override;
+};
+
+}  // namespace Korvane::Runvale
