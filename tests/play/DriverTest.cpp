@@ -29,6 +29,12 @@ TEST_F(Driver, ReportsTheStateAndTheAccountOnceThereIsOne) {
     EXPECT_FALSE(state.contains("error"));
 }
 
+TEST_F(Driver, AShotWritesAPictureAndRunsNoFrame) {
+    const std::filesystem::path file = dataFolder.Path() / "a shot.png";
+    EXPECT_EQ(Answer("shot " + file.string()).at("frame"), 0);
+    EXPECT_GT(std::filesystem::file_size(file), 0);
+}
+
 TEST_F(Driver, AnswersABadCommandWithAnErrorAndRunsNoFrame) {
     for (const char* command : {"", "dance", "step", "step -1", "step 2x", "step 99999999999", "shot",
                                 "shot /no/such/folder/a.png", "\xff"}) {

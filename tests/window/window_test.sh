@@ -63,8 +63,13 @@ expect_refusal() {
 ButtonsAnswerClicksInAResizedWindow() {
     use_assets "$here/buttons"
     start
-    xdotool windowsize --sync "$window" 400 700
-    quits() { click 20 20 && click 380 680 && ! running; }
+    # The window appears before the program is ready for any of this.
+    quits() {
+        xdotool windowsize "$window" 400 700 2>/dev/null
+        click 20 20
+        click 380 680
+        ! running
+    }
     eventually quits
     expect_clean_exit
 }

@@ -8,6 +8,10 @@
 #include "platform/graphics/Gl.h"
 #include "platform/input/SdlInput.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Korvane {
 
 namespace {
@@ -16,6 +20,13 @@ constexpr int Samples = 4;
 constexpr Screen SmallestSize{180, 240};
 /// The share of the display's height that is left to the window by its title bar and frame.
 constexpr float UsableShare = 0.94f;
+
+/// Mesa and D-Bus never free some of what they take on starting. While one of these lives, the leak check looks away.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStartUp = __lsan::ScopedDisabler;
+#else
+struct DriverStartUp {};
+#endif
 
 /// A software rasteriser takes and frees megabytes in every frame. If they go back to the system each time, getting
 /// them again costs more than all our own work on the frame.
@@ -36,6 +47,7 @@ Screen FitToDisplay(Screen size) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+    [[maybe_unused]] const DriverStartUp startUp;
     // Left to itself, SDL falls back on drawing into memory, and the game would run unseen.
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -63,6 +75,7 @@ Window::Window(const WindowOptions& options)
 }
 
 bool Window::Open(const WindowOptions& options, int samples) {
+    [[maybe_unused]] const DriverStartUp startUp;
     const std::pair<SDL_GLattr, int> attributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
         {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
