@@ -1,4 +1,5 @@
 #include "messages/ScreenMessages.h"
+#include "messages/SessionMessages.h"
 #include "play/ServicesTest.h"
 
 namespace Korvane::Runvale {
@@ -115,6 +116,24 @@ TEST_F(Ads, TheDailyCapsHoldAcrossStartsAndResetWithTheDate) {
     EXPECT_EQ(watchAllAllowed(), std::pair(0, 0));
     now += std::chrono::hours(1);
     EXPECT_EQ(watchAllAllowed(), std::pair(10, 5));
+}
+
+TEST_F(Ads, RestartsBringInterstitialsOnlyUpToTheDaysCap) {
+    Override("GameSettings: settings\nfreeGameRestartCount: 1\nmaxDailyInstitialAdCount: 2");
+    Start();
+    SignOut();
+    const auto restart = [this] {
+        const int ended = Sent("AdPlayEndData");
+        Request(GameRestartRequest{});
+        FinishLoading();
+        if (Sent("AdPlayStartData") > ended) PressBack();
+    };
+    for (int count = 0; count < 4; ++count) restart();
+    EXPECT_EQ(Sent("AdPlayEndData"), 2);
+
+    now += std::chrono::days(1);
+    restart();
+    EXPECT_EQ(Sent("AdPlayEndData"), 3);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(Analytics, EachRecordBecomesItsEventWithItsParametersInOrder) {
     Start();
     Send(CharacterSelectData{4});
     Send(PickPlayerData{});
+    Send(PickRewardCharacterRequest{1});
     Send(GameStartData{});
     Send(StageStartData{2});
     Send(StageClearData{.stageIndex = 2, .stageDistance = 60, .stageFriendCount = 3, .stageScore = 240});
@@ -54,12 +55,13 @@ TEST_F(Analytics, EachRecordBecomesItsEventWithItsParametersInOrder) {
     Send(SetScoreRecordData{50});
     AbstractAnalyticsManager::i()->LogEvent("Mixed", EventParameters{{"a", 0.5}, {"b", true}, {"c", "text"}});
 
-    EXPECT_THAT(Events(), ElementsAre(R"(CharacterSelect {"CharacterIndex":4})", R"(GameStart {})",
-                                      R"(StageStart {"StageIndex":2})",
-                                      R"(StageClear {"StageIndex":2,"FriendsCount":3,"Score":240,"Distance":60})",
-                                      R"(GameOver {"Distance":75,"Score":255})", R"(AdsStart {})", R"(AdsEnd {})",
-                                      R"(AdsReward {"Amount":35})", R"(Achievement {"AchievementName":"score_50"})",
-                                      R"(Mixed {"a":0.5,"b":"true","c":"text"})"));
+    EXPECT_THAT(Events(),
+                ElementsAre(R"(CharacterSelect {"CharacterIndex":4})", R"(CharacterPick {"CharacterIndex":1})",
+                            R"(GameStart {})", R"(StageStart {"StageIndex":2})",
+                            R"(StageClear {"StageIndex":2,"FriendsCount":3,"Score":240,"Distance":60})",
+                            R"(GameOver {"Distance":75,"Score":255})", R"(AdsStart {})", R"(AdsEnd {})",
+                            R"(AdsReward {"Amount":35})", R"(Achievement {"AchievementName":"score_50"})",
+                            R"(Mixed {"a":0.5,"b":"true","c":"text"})"));
 }
 
 TEST_F(Analytics, EventsAreDroppedUntilTheCheckHasSucceeded) {

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "gameplay/characters/PlayerData.h"
 #include "messages/AccountMessages.h"
 #include "messages/ScreenMessages.h"
 #include "messages/SessionMessages.h"
@@ -10,7 +11,7 @@ namespace Korvane::Runvale {
 namespace {
 
 constexpr char EventName_CharacterSelect[] = "CharacterSelect";
-[[maybe_unused]] constexpr char EventName_PickPlayer[] = "CharacterPick";
+constexpr char EventName_PickPlayer[] = "CharacterPick";
 constexpr char EventName_GameStart[] = "GameStart";
 constexpr char EventName_StageStart[] = "StageStart";
 constexpr char EventName_StageClear[] = "StageClear";
@@ -33,6 +34,9 @@ constexpr char ParamName_AchievementName[] = "AchievementName";
 void AnalyticsManager::DoSubscribeEvents() {
     SubscribeEvent([this](const CharacterSelectData& data) {
         LogEvent(EventName_CharacterSelect, ParamName_CharacterIndex, data.characterIndex);
+    });
+    SubscribeEvent([this](const PickPlayerData& data) {
+        if (data.playerData) LogEvent(EventName_PickPlayer, ParamName_CharacterIndex, data.playerData->index);
     });
     SubscribeEvent([this](const GameStartData&) { LogEvent(EventName_GameStart); });
     SubscribeEvent(
