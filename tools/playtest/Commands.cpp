@@ -6,6 +6,7 @@
 
 #include "playtest/Gestures.h"
 #include "playtest/Playtest.h"
+#include "playtest/autopilot/Autopilot.h"
 
 namespace Korvane::Runvale {
 namespace {
@@ -40,6 +41,7 @@ void StartNamedSwipe(std::string_view direction) {
 }
 
 constexpr Command Commands[] = {
+    {"auto", [](Playtest& playtest, std::string_view frames) { PlayAutomatically(playtest, ParseCount(frames)); }},
     {"shot", Shoot},
     {"step", [](Playtest& playtest, std::string_view frames) { playtest.Step(ParseCount(frames)); }},
     {"tap", Gesture<StartTap>},

@@ -85,6 +85,14 @@ Ref<GroundCollider> CharacterController::Ground() const {
     return ground && ground->Grid() ? ground : nullptr;
 }
 
+std::optional<Vec3> CharacterController::Destination() const {
+    return moveEnd ? std::optional(Owner().Parent()->ToWorld(*moveEnd)) : std::nullopt;
+}
+
+float CharacterController::SecondsToArrival() const {
+    return moveEnd ? Distance(Owner().LocalPosition(), *moveEnd) / GameSettings::Instance().tileSize * moveTime : 0;
+}
+
 void CharacterController::AttemptMove() {
     const Ref<GroundCollider> ground = Ground();
     if (!ground) return;

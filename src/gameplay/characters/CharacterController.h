@@ -45,6 +45,9 @@ public:
     bool IsIdle() const { return idle; }
     /// The way the next move goes, unless input or a decision changes it first.
     Direction Heading() const { return direction; }
+    /// Where in the world the move under way will end, and in how many seconds.
+    std::optional<Vec3> Destination() const;
+    float SecondsToArrival() const;
     /// The ground that the character stands on; false while it moves or falls, and once it is dead.
     Ref<GroundCollider> Ground() const;
     Ref<CharacterModel> Model() const { return model; }

@@ -1,0 +1,119 @@
+#include "playtest/autopilot/Forecast.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/settings/GameSettings.h"
+#include "gameplay/bots/Enemy.h"
+#include "gameplay/camera/EndlessCamera.h"
+#include "gameplay/combat/Bullet.h"
+#include "gameplay/tiles/FireTile.h"
+#include "gameplay/track/Pattern.h"
+#include "playtest/autopilot/Planner.h"
+
+namespace Korvane::Runvale {
+namespace {
+
+/// Half a character's width, and some room for error.
+constexpr float Berth = 1.3f;
+/// Seconds allowed for error at either end of a threat.
+constexpr float Slack = 0.15f;
+/// A little more than the camera's own pace.
+constexpr float RearEdgeSpeed = 4.5f;
+/// What an enemy does after this many seconds is anybody's guess.
+constexpr float EnemyHorizon = 2.5f;
+constexpr float SpotHalfWidth = 1.2f;
+
+float TileSize() {
+    return GameSettings::Instance().tileSize;
+}
+
+bool HarmsPlayer(const Bullet& bullet) {
+    return bullet.IsLive() && bullet.Data() && bullet.Data()->gameOverContextData;
+}
+
+}  // namespace
+
+Forecast::Forecast(Terrain& terrain, Vec3 around) {
+    FindRearEdge(around);
+    for (const Ref<SceneObject>& root : RootObjects()) {
+        if (const Ref<Bullet> bullet = root->Find<Bullet>()) AddBullet(*bullet);
+    }
+    for (const Ref<Pattern>& piece : terrain.pieces) AddHazards(piece->Owner());
+    for (const Ref<Enemy>& enemy : Enemy::EnemyList()) AddEnemy(*enemy, terrain);
+}
+
+void Forecast::FindRearEdge(Vec3 around) {
+    const float farthest = around.z + 20 * TileSize();
+    rearEdge = around.z;
+    while (rearEdge < farthest && EndlessCamera::i()->CheckInCameraBound({around.x, around.y, rearEdge + 1}, true)) {
+        ++rearEdge;
+    }
+}
+
+void Forecast::AddHazards(const SceneObject& piece) {
+    for (const Ref<PoolObject>& thing : piece.FindAllInChildren<PoolObject>()) {
+        if (const Ref<FireTile> fire = thing.As<FireTile>()) {
+            AddFire(*fire);
+        } else if (const Ref<Bullet> bullet = thing.As<Bullet>(); bullet && bullet->Data() && bullet->Speed() > 0) {
+            AddBullet(*bullet);
+        }
+    }
+}
+
+void Forecast::AddBullet(const Bullet& bullet) {
+    if (!HarmsPlayer(bullet)) return;
+    const Bounds box = bullet.Owner().FindInChildren<Collider>()->WorldBounds();
+    threats.push_back({box, 0, bullet.RangeLeft() / bullet.Speed(), bullet.Owner().Forward() * bullet.Speed()});
+}
+
+void Forecast::AddFire(const FireTile& fire) {
+    const float phase = fire.PhaseTime();
+    for (float lit = fire.SecondsToChange() - (fire.IsBurning() ? phase : 0); lit < Planner::Horizon;
+         lit += 2 * phase) {
+        AddSpot(fire.Owner().Position(), lit, lit + phase);
+    }
+}
+
+void Forecast::AddEnemy(const Enemy& enemy, Terrain& terrain) {
+    const EnemyController& controller = enemy.Controller();
+    const EnemyData& kind = controller.Data();
+    const SceneObject& body = enemy.Owner();
+    Vec3 place = controller.Destination().value_or(body.Position());
+    AddSpot(body.Position(), 0, controller.SecondsToArrival());
+
+    if (Is<AuntAI>(*kind.targetType)) return AddSpot(place, 0, Forever);
+    float leaves = controller.SecondsToArrival() + std::max(controller.SecondsToDecision(), 0.f);
+    if (Is<MomAI>(*kind.targetType)) {
+        AddSpot(place, 0, EnemyHorizon);
+        for (const Direction step : Planner::Directions)
+            AddSpot(place + step.Offset(), leaves, leaves + 2 * kind.moveTime);
+        return;
+    }
+    // The others go the way they face, but one that waits for the player may set off at any time or never.
+    const bool mayStay = controller.Heading().IsNone();
+    for (float arrives = 0; arrives < EnemyHorizon; leaves += kind.moveTime + kind.movementDelay) {
+        const Vec3 next = place + body.Forward() * TileSize();
+        const bool blocked = terrain.At(next).kind == Terrain::Tile::Kind::Obstacle;
+        AddSpot(place, arrives, blocked || (mayStay && arrives == 0) ? Forever : leaves + kind.moveTime);
+        if (blocked) break;
+        place = next;
+        arrives = std::max(leaves, Slack);
+    }
+}
+
+void Forecast::AddSpot(Vec3 point, float from, float until) {
+    threats.push_back({{point - SpotHalfWidth, point + SpotHalfWidth}, from, until});
+}
+
+bool Forecast::IsDeadly(Vec3 point, float seconds) const {
+    if (point.z > rearEdge - RearEdgeSpeed * seconds) return true;
+    return std::ranges::any_of(threats, [&](const Threat& threat) {
+        if (seconds < threat.from - Slack || seconds > threat.until + Slack) return false;
+        const Vec3 apart = glm::abs(threat.box.Center() + threat.velocity * (seconds - threat.from) - point);
+        const Vec3 reach = threat.box.Size() / 2.f + glm::abs(threat.velocity) * Slack + Berth;
+        return apart.x < reach.x && apart.z < reach.z;
+    });
+}
+
+}  // namespace Korvane::Runvale
