@@ -33,7 +33,7 @@ void Legend::Apply(const Node& id, const Documents& documents, int depth) {
 
 void Legend::AddSymbols(const Node& map) {
     for (const auto& [key, definition] : map.Entries()) {
-        definition.AllowOnly({"like", "tile", "prop", "cell", "switches", "open"});
+        definition.AllowOnly({"like", "tile", "prop", "cell", "switches", "margins", "open"});
         definitions[CharacterOf(key)] = &definition;
     }
 }
@@ -54,6 +54,7 @@ std::optional<Legend::Symbol> Legend::Find(char character, int depth) const {
     if (const Node* value = definition.Find("prop")) symbol.prop = value;
     if (const Node* value = definition.Find("cell")) symbol.cell = value;
     if (const Node* value = definition.Find("switches")) symbol.switches = value;
+    if (const Node* value = definition.Find("margins")) symbol.margins = value;
     if (const Node* value = definition.Find("open")) symbol.open = value->Boolean();
     return symbol;
 }

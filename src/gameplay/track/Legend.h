@@ -15,6 +15,7 @@ public:
         const Node* prop = nullptr;
         const Node* cell = nullptr;
         const Node* switches = nullptr;
+        const Node* margins = nullptr;
         bool open = true;
     };
 

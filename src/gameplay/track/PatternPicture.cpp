@@ -42,7 +42,8 @@ public:
         std::istringstream lines(text.Text());
         for (std::string line; std::getline(lines, line);) {
             if (std::ssize(line) != legend.width) FailAt(Length(), fmt::format("expected {} characters", legend.width));
-            rows.push_back(legend.leftMargin + line + legend.rightMargin);
+            rows.push_back(Margin(legend.leftMargin, line.front(), Left) + line +
+                           Margin(legend.rightMargin, line.back(), Right));
         }
         if (rows.empty()) text.FailExpecting("at least one row");
     }
@@ -64,6 +65,8 @@ public:
     }
 
 private:
+    enum Side { Left, Right };
+
     static std::string CellName(int row, int column) { return fmt::format("{},{}", row, column); }
 
     int Length() const { return static_cast<int>(rows.size()); }
@@ -77,6 +80,14 @@ private:
         const std::optional<Legend::Symbol> symbol = legend.Find(rows[row][column]);
         if (!symbol) FailAt(row, fmt::format("the legend has no symbol '{}'", rows[row][column]));
         return *symbol;
+    }
+
+    /// The symbol at the end of a row may carry on outwards, as a river does.
+    std::string Margin(const std::string& usual, char outermost, Side side) const {
+        const std::optional<Legend::Symbol> symbol = legend.Find(outermost);
+        if (!symbol || !symbol->margins) return usual;
+        if (symbol->margins->Text().size() != 2) symbol->margins->FailExpecting("a left and a right character");
+        return std::string(usual.size(), symbol->margins->Text()[side]);
     }
 
     int Entrances(int row) const {
@@ -93,7 +104,7 @@ private:
 
         Node& grid = Entry(Entry(cell, "components"), "PatternGrid");
         if (symbol.tile) grid.Set("tilePrefab", OneOf(*symbol.tile, row + column));
-        if (symbol.prop) grid.Set("propPrefab", OneOf(*symbol.prop, scatter.Integer(0, INT_MAX)));
+        if (symbol.prop) grid.Set("propPrefab", Scatter(*symbol.prop, column));
         if (symbol.switches) {
             Entry(Entry(cell, "components"), "ButtonTile")
                 .Set("switchConnectedTiles", CellsOf(symbol.switches->Text()));
@@ -130,6 +141,15 @@ private:
         return choice.Text().empty() ? Empty() : choice;
     }
 
+    /// One at random, but not the entry that the column had last: two windmills in a row would look stamped.
+    Node Scatter(const Node& choices, int column) {
+        if (!choices.IsList() || choices.Items().size() < 2) return OneOf(choices, 0);
+        const int count = static_cast<int>(choices.Items().size());
+        int& choice = lastChoices.try_emplace(column, scatter.Integer(0, INT_MAX) % count).first->second;
+        choice = (choice + 1 + scatter.Integer(0, INT_MAX) % (count - 1)) % count;
+        return OneOf(choices, choice);
+    }
+
     Node Empty() const { return {Node::Kind::Null, text.Where()}; }
     Node Scalar(const auto& value) const { return {Node::Kind::Scalar, text.Where(), fmt::format("{}", value)}; }
 
@@ -143,7 +163,8 @@ private:
     Legend legend;
     float tileSize;
     Random scatter;
-    std::vector<std::string> rows;  ///< Far edge first, with their margins.
+    std::map<int, int> lastChoices;  ///< By column.
+    std::vector<std::string> rows;   ///< Far edge first, with their margins.
 };
 
 }  // namespace
