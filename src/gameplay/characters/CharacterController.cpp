@@ -75,6 +75,8 @@ void CharacterController::OnFrame() {
     if (Owner().IsDoomed()) return;
     const auto answers = Ask<CheckInCameraBoundResponse>(CheckInCameraBoundRequest{Owner().Position(), true});
     if (answers.empty() || answers.front().response.isInCameraBound) return;
+    // Most falls leave the view before they are over. They are falls all the same.
+    if (falling) return FallOut();
     Play(data->onRingOutFX);
     StartRoutine(data->OnRingOutRoutine().Run({this}));
 }
@@ -206,6 +208,7 @@ void CharacterController::CenterOnGround() {
 
 void CharacterController::StopMoving() {
     movement.Cancel();
+    falling = false;
     moveEnd.reset();
     CancelIdleTransitionRoutine();
     Hop(0);
@@ -264,6 +267,7 @@ void CharacterController::ReleaseTiles() {
 
 void CharacterController::Falling() {
     idle = false;
+    falling = true;
     Play(data->onFallOutFX);
     PlayIdleAnimation();
     movement = StartRoutine(Fall(Owner().LocalPosition() - Axis::Up * FallDepth));
@@ -274,6 +278,10 @@ Routine CharacterController::Fall(Vec3 end) {
         Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), end, data->fallSpeed * Time().delta));
         co_await NextFrame();
     }
+    FallOut();
+}
+
+void CharacterController::FallOut() {
     CharacterDead();
     StartRoutine(data->OnFallOutRoutine().Run({this}));
 }

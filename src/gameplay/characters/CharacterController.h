@@ -105,6 +105,7 @@ private:
     void StopMove(SceneObject& myParent);
     void Falling();
     Routine Fall(Vec3 end);
+    void FallOut();
 
     // The ground
     void CheckGround();
@@ -133,6 +134,7 @@ private:
     Ref<Collider> boxCollider;
 
     bool idle = true;
+    bool falling = false;
     float moveTime = 0;  ///< For the next move: the data's, or a sliding tile's.
     Direction prevDirection;
     std::optional<Vec3> prevPosition;  ///< In the world, where the last move began.
