@@ -45,10 +45,15 @@ PieceSurvey::PieceSurvey(const Pattern& piece, const CharacterData& walkerData)
         }
     }
 
+    // Nothing comes before the piece on which a run starts.
+    if (const auto start = Laid().FindInChildren<StartSymbol>()) {
+        const Cell cell = glm::round(cellOf(start->Owner().Position()));
+        crossings[cell.x] = Explore(cell);
+        return;
+    }
     for (int column = 0; column < Columns; ++column) {
         if (piece.EntrancesBottom() >> column & 1) crossings[column] = Explore({column, piece.Length() - 1});
     }
-    if (const auto start = Laid().FindInChildren<StartSymbol>()) Explore(glm::round(cellOf(start->Owner().Position())));
 }
 
 PieceSurvey::~PieceSurvey() {
