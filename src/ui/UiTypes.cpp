@@ -1,8 +1,27 @@
 #include "ui/UiTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "ui/UIManager.h"
 #include "ui/actions/RequestActions.h"
 #include "ui/actions/ToggleActions.h"
+#include "ui/counters/Counters.h"
+#include "ui/counters/UIExpCounter.h"
+#include "ui/counters/UIFloatingText.h"
+#include "ui/counters/UIRankCounter.h"
+#include "ui/menus/CharacterLabel.h"
+#include "ui/menus/MessageScreens.h"
+#include "ui/menus/UIMainMenu.h"
+#include "ui/menus/UIMenuBarGrid.h"
+#include "ui/menus/UIRewardedGold.h"
+#include "ui/menus/UIRunRelay.h"
+#include "ui/scoreboards/ScoreCounters.h"
+#include "ui/scoreboards/UIGameOverScoreboard.h"
+#include "ui/scoreboards/UIStageClearScoreboard.h"
+#include "ui/scoreboards/UIStageStartScoreboard.h"
+#include "ui/screens/PlainScreens.h"
+#include "ui/screens/UIApplicationVersionLabel.h"
+#include "ui/screens/UICancelable.h"
+#include "ui/shop/UIRewardedCharacter.h"
 
 namespace Korvane {
 
@@ -10,6 +29,16 @@ void RegisterUiTypes(TypeRegistry& types) {
     using namespace Runvale;
     RegisterRequestActions(types);
     types.Add<RequestToggleAction>();
+    types.Add<UIManager, UICancelable, UIApplicationVersionLabel>();
+    types.Add<UIAsyncOperationIndicator, UIButtonBlocker, UIPreferences, UILoginPopup, UILoginFailurePopup,
+              UIUnderlayer>();
+    types.Add<UIAdRewardCounter, UIAdRewardRemainCounter, UIBestScoreCounter, UIDistanceCounter, UIFriendCounter,
+              UIGoldCounter, UILevelCounter, UIScoreCounter, UIStageIndexCounter, UITotalScoreCounter, UIExpCounter,
+              UIRankCounter, UIFloatingText>();
+    types.Add<UIMainMenu, UIMenuBarGrid, UIRunRelay, CharacterLabel, UIMessageBar, UIVelmoraMessage, UIRewardedGold>();
+    types.Add<UIStageStartScoreboard, UIStageClearScoreboard, UIGameOverScoreboard, UIStageIndexScoreCounter,
+              UIDistanceScoreCounter, UIFollowerScoreCounter, UIStageScoreCounter>();
+    types.Add<UIRewardedCharacter>();
 }
 
 }  // namespace Korvane

@@ -7,9 +7,17 @@
 #include "gameplay/characters/Player.h"
 #include "gameplay/session/Blackboard.h"
 #include "playtest/Playtest.h"
+#include "ui/screens/UIScreen.h"
 
 namespace Korvane::Runvale {
 namespace {
+
+void AddScreens(Json& state) {
+    state["screens"] = Json::array();
+    for (const Ref<UIScreen>& screen : FindAllInWorld<UIScreen>()) {
+        state["screens"].push_back(screen.As<Object>()->Type()->name);
+    }
+}
 
 void AddWidgets(Json& state) {
     WidgetSystem& widgets = WorldState<WidgetSystem>();
@@ -58,7 +66,7 @@ Json DescribeState(const Playtest& playtest) {
     Json state;
     state["frame"] = Time().frame;
     state["scene"] = ActiveSceneName();
-    state["screens"] = Json::array();
+    AddScreens(state);
     AddWidgets(state);
     state["player"] = nullptr;
     AddRun(state);

@@ -27,6 +27,7 @@ void Clickable::Describe(Fields<Clickable>& fields) {
     fields.Inherit<Control>()
         .Add("pressedScale", &Clickable::pressedScale)
         .Add("pressedTint", &Clickable::pressedTint)
+        .Add("onPress", &Clickable::onPress)
         .Bind("Click", &Clickable::Click);
 }
 
@@ -36,6 +37,11 @@ void Clickable::Influence(Context& context) const {
     Brush& brush = context.brush;
     brush.placement = brush.placement.ScaledAbout(brush.area.Center(), pressedScale);
     brush.tint = brush.tint * pressedTint;
+}
+
+void Clickable::OnPress(Vec2) {
+    pressed = true;
+    onPress.Invoke();
 }
 
 void Clickable::OnRelease(bool tapped) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Event.h"
 #include "engine/widgets/Widget.h"
 
 namespace Korvane {
@@ -43,12 +44,13 @@ public:
 
 private:
     void Influence(Context& context) const override;
-    void OnPress(Vec2) override { pressed = true; }
+    void OnPress(Vec2) override;
     void OnHold(Vec2 point) override { pressed = LocalArea().Contains(point); }
     void OnRelease(bool tapped) override;
 
     float pressedScale = 0.94f;
     Color pressedTint{0.85f, 0.85f, 0.85f, 1};
+    Event<> onPress;  ///< When a finger comes down on it: the place for its sound.
     bool pressed = false;
 };
 

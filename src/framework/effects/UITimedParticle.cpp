@@ -22,6 +22,10 @@ bool UITimedParticle::OnEndRequest(const UITimedParticleEndRequest& request) {
     return true;
 }
 
+void UITimedParticle::ListenForEnd() {
+    subscriptions.Add(&UITimedParticle::OnEndRequest);
+}
+
 void UITimedParticle::OnFrame() {
     if (!Age()) Dispose();
 }

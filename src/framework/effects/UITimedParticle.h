@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/effects/TimedParticleBase.h"
+#include "framework/objects/Subscriptions.h"
 
 namespace Korvane {
 
@@ -15,8 +16,10 @@ public:
     void SetPivot(Ref<SceneObject> value);
     virtual void Dispose() { Owner().Destroy(); }
 
-    /// Ends the particle if the request names its pivot. Whoever makes the particle subscribes this.
+    /// Ends the particle if the request names its pivot.
     bool OnEndRequest(const UITimedParticleEndRequest& request);
+    /// Subscribes `OnEndRequest` for as long as the particle lives.
+    void ListenForEnd();
 
 protected:
     void OnEnable() override { lifetimeDelta = 0; }
@@ -28,6 +31,7 @@ private:
 
     Ref<SceneObject> pivot;
     bool hasPivot = false;
+    Subscriptions subscriptions{*this};
 };
 
 }  // namespace Korvane

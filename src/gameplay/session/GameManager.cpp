@@ -80,6 +80,11 @@ void GameManager::OnStartRoutine() {
     GameRestartAdInitialize();
 }
 
+void GameManager::OnDestroyRoutine() {
+    themeSubscriptionList.Clear();
+    SetTimeScale(1);  // A pause must not reach into the next scene.
+}
+
 void GameManager::OnSceneLoad() {
     Session().gameStarted = false;
     ResetSessionData();
@@ -109,6 +114,7 @@ void GameManager::OnGameStart(const GameStartData& data) {
 }
 
 void GameManager::OnRequestGamePause() {
+    resuming.Cancel();
     SetTimeScale(0);
     Broadcast(GamePauseData{});
 }
@@ -153,6 +159,7 @@ void GameManager::OnRequestGameOver(const GameOverRequest& request) {
     if (enableRevive) return Revive();
 
     gameOver = true;
+    SetTimeScale(1);  // The run can end just as it is paused, and then nobody would resume.
     Broadcast(SetDistanceRecordRequest{Session().SessionDistanceCount()});
     Broadcast(SetScoreRecordRequest{Session().SessionScore()});
     Broadcast(SetFriendRecordRequest{Session().SessionFriendCount()});

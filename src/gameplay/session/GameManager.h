@@ -30,7 +30,7 @@ private:
 
     void DoSubscribeEvents() override;
     void OnStartRoutine() override;
-    void OnDestroyRoutine() override { themeSubscriptionList.Clear(); }
+    void OnDestroyRoutine() override;
 
     // The course of a run
     void OnSceneLoad();
@@ -38,7 +38,7 @@ private:
     void OnRequestGameStart();
     void OnGameStart(const GameStartData& data);
     void OnRequestGamePause();
-    void OnRequestGameResume() { StartRoutine(GameResumeRoutine()); }
+    void OnRequestGameResume() { resuming = StartRoutine(GameResumeRoutine()); }
     void OnRequestGameRestart();
     void OnRequestStageStart(const StageStartRequest& request);
     void OnRequestStageClear(const StageClearRequest& request);
@@ -91,6 +91,7 @@ private:
     std::vector<LaidPattern> onScreenPatterns;      ///< Oldest first.
     float nextPatternPositionZ = 0;                 ///< In tiles: where the next pattern's near edge will be.
     std::optional<float> characterInitialPosition;  ///< The z of the first spawn, from which distance is counted.
+    Task resuming;
     bool gameOver = false;
     Subscriptions themeSubscriptionList{*this};
 };
