@@ -5,7 +5,11 @@
 #include "gameplay/account/LevelTable.h"
 #include "gameplay/account/Memory.h"
 #include "gameplay/bots/Enemy.h"
+#include "gameplay/bots/EnemySpawnPoint.h"
 #include "gameplay/bots/Follower.h"
+#include "gameplay/bots/FollowerIdleAnimation.h"
+#include "gameplay/bots/HoldPlayer.h"
+#include "gameplay/bots/Slime.h"
 #include "gameplay/camera/EndlessCamera.h"
 #include "gameplay/camera/PlanarShadow.h"
 #include "gameplay/camera/SimpleRotator.h"
@@ -18,14 +22,24 @@
 #include "gameplay/combat/Bullet.h"
 #include "gameplay/combat/BulletHitRoutines.h"
 #include "gameplay/combat/HitRoutines.h"
+#include "gameplay/hazards/RotaryTurret.h"
+#include "gameplay/hazards/RotatableShooter.h"
+#include "gameplay/hazards/Trap.h"
+#include "gameplay/hazards/TurretNotifier.h"
+#include "gameplay/hazards/WeaponRotator.h"
 #include "gameplay/items/CinematicPivot.h"
 #include "gameplay/items/Item.h"
 #include "gameplay/items/ItemHitRoutines.h"
+#include "gameplay/relays/SceneRelays.h"
 #include "gameplay/session/Blackboard.h"
 #include "gameplay/session/FlowRoutines.h"
 #include "gameplay/session/GameManager.h"
 #include "gameplay/session/GameOverContextData.h"
 #include "gameplay/session/StageClearCinematic.h"
+#include "gameplay/themes/RequestAttachGridParticle.h"
+#include "gameplay/themes/SoundRandomPlayData.h"
+#include "gameplay/themes/ThemeActions.h"
+#include "gameplay/themes/ThemeLightObject.h"
 #include "gameplay/tiles/ButtonTile.h"
 #include "gameplay/tiles/DestroyAllColliders.h"
 #include "gameplay/tiles/Door.h"
@@ -70,6 +84,7 @@ void RegisterCharacters(TypeRegistry& types) {
               FollowerTable>();
     types.Add<AuntAI, SenatorShooterAI, MomAI, FollowerAI, PolicemanAI, PsychologistAI, SenatorAI>();
     types.Add<NotMove, StraightMove, DetourMove>();
+    types.Add<EnemySpawnPoint, HoldPlayer, Slime, FollowerIdleAnimation>();
 }
 
 void RegisterCombat(TypeRegistry& types) {
@@ -82,6 +97,20 @@ void RegisterCombat(TypeRegistry& types) {
     types.Add<OnItemHitRoutine, OnCoinLootedByPlayerRoutine, OnFollowerRescuedByPlayerRoutine>();
 }
 
+void RegisterHazards(TypeRegistry& types) {
+    types.Add<LinearTurret, LinearTurretData, RotaryTurret, WeaponStand, RotaryTurretData, TurretHead, TurretStand>();
+    types
+        .Add<ChoppingBlock, Spikes, TrainNotifier, TrainNotifyStopper, RotatableShooter, ShooterModel, WeaponRotator>();
+}
+
+void RegisterThemes(TypeRegistry& types) {
+    types.Add<RequestAttachPlayAnimation, RequestAttachPlayFire, RequestAttachPlaySound,
+              RequestReplacePlayerAnimation>();
+    types.Add<RequestAttachGridParticle, RequestAttachWeatherParticle, RequestChangeMainLight,
+              RequestChangeTileMaterial>();
+    types.Add<SoundRandomPlayData, ThemeLightObject>();
+}
+
 }  // namespace
 
 void RegisterGameplayTypes(TypeRegistry& types) {
@@ -89,6 +118,9 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     RegisterTrack(types);
     RegisterCharacters(types);
     RegisterCombat(types);
+    RegisterHazards(types);
+    RegisterThemes(types);
+    types.Add<OrvoManager, AudioClipRepo, EndLevel>();
 }
 
 }  // namespace Korvane
