@@ -15,7 +15,6 @@
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMenuBarGrid.h"
 #include "ui/menus/UIRewardedGold.h"
-#include "ui/menus/UIRunRelay.h"
 #include "ui/roster/RosterCameraPivot.h"
 #include "ui/roster/RosterCharacter.h"
 #include "ui/roster/RosterController.h"
@@ -31,6 +30,7 @@
 #include "ui/shop/UIGachaponShop.h"
 #include "ui/shop/UIPickButton.h"
 #include "ui/shop/UIPickPriceCounter.h"
+#include "ui/screens/UIEventRelay.h"
 #include "ui/shop/UIRewardedCharacter.h"
 
 namespace Korvane {
@@ -39,13 +39,14 @@ void RegisterUiTypes(TypeRegistry& types) {
     using namespace Runvale;
     RegisterRequestActions(types);
     types.Add<RequestToggleAction>();
-    types.Add<UIManager, UICancelable, UIApplicationVersionLabel>();
+    types.Add<UIManager, UICancelable, UIEventRelay, UIApplicationVersionLabel>();
     types.Add<UIAsyncOperationIndicator, UIButtonBlocker, UIPreferences, UILoginPopup, UILoginFailurePopup,
               UIUnderlayer>();
     types.Add<UIAdRewardCounter, UIAdRewardRemainCounter, UIBestScoreCounter, UIDistanceCounter, UIFriendCounter,
               UIGoldCounter, UILevelCounter, UIScoreCounter, UIStageIndexCounter, UITotalScoreCounter, UIExpCounter,
               UIRankCounter, UIFloatingText>();
-    types.Add<UIMainMenu, UIMenuBarGrid, UIRunRelay, CharacterLabel, UIMessageBar, UIVelmoraMessage, UIRewardedGold>();
+    types
+        .Add<UIMainMenu, UIMenuBarGrid, CharacterLabel, UIMessageBar, UIVelmoraMessage, UIRewardedGold>();
     types.Add<UIStageStartScoreboard, UIStageClearScoreboard, UIGameOverScoreboard, UIStageIndexScoreCounter,
               UIDistanceScoreCounter, UIFollowerScoreCounter, UIStageScoreCounter>();
     types.Add<UILoginConsole, UISoundConsole, UILanguageConsole, Debugger>();

@@ -5,10 +5,10 @@
 
 namespace Korvane::Runvale {
 
-/// Lets a screen's template react to the course of a run.
-class UIRunRelay : public MonoObject<UIRunRelay> {
+/// Lets a screen's template react to what happens in the game.
+class UIEventRelay : public MonoObject<UIEventRelay> {
 public:
-    static void Describe(Fields<UIRunRelay>& fields);
+    static void Describe(Fields<UIEventRelay>& fields);
 
 private:
     void OnAwakeRoutine() override { SubscribeEvents(); }
@@ -16,6 +16,7 @@ private:
 
     Event<> onGameStart;
     Event<> onStageStart;  ///< The first stage included.
+    Event<> onLoginFailure;
 };
 
 }  // namespace Korvane::Runvale
