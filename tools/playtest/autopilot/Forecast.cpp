@@ -5,8 +5,13 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/settings/GameSettings.h"
 #include "gameplay/bots/Enemy.h"
+#include "gameplay/bots/EnemySpawnPoint.h"
+#include "gameplay/bots/HoldPlayer.h"
+#include "gameplay/bots/Slime.h"
 #include "gameplay/camera/EndlessCamera.h"
 #include "gameplay/combat/Bullet.h"
+#include "gameplay/hazards/RotaryTurret.h"
+#include "gameplay/hazards/Trap.h"
 #include "gameplay/tiles/FireTile.h"
 #include "gameplay/track/Pattern.h"
 #include "playtest/autopilot/Planner.h"
@@ -22,10 +27,17 @@ constexpr float Slack = 0.15f;
 constexpr float RearEdgeSpeed = 4.5f;
 /// What an enemy does after this many seconds is anybody's guess.
 constexpr float EnemyHorizon = 2.5f;
+/// Seconds until a blade that has been released is out of the way.
+constexpr float BladeReturn = 0.2f;
 constexpr float SpotHalfWidth = 1.2f;
 
 float TileSize() {
     return GameSettings::Instance().tileSize;
+}
+
+/// From one firing to the next.
+float RoundOf(const Turret& turret) {
+    return std::max(turret.Data().reloadDurationMin + turret.Data().notifyDurationMin, Slack);
 }
 
 bool HarmsPlayer(const Bullet& bullet) {
@@ -55,6 +67,15 @@ void Forecast::AddHazards(const SceneObject& piece) {
     for (const Ref<PoolObject>& thing : piece.FindAllInChildren<PoolObject>()) {
         if (const Ref<FireTile> fire = thing.As<FireTile>()) {
             AddFire(*fire);
+        } else if (const Ref<Turret> turret = thing.As<Turret>()) {
+            // Shots that are aimed at the player can only be dodged once they fly.
+            if (const Ref<Trap> trap = Ref(turret->Head()).As<Trap>()) {
+                AddTrap(*turret, *trap);
+            } else if (turret.As<RotaryTurret>()) {
+                AddShots(*turret);
+            }
+        } else if (const Ref<EnemySpawnPoint> spawn = thing.As<EnemySpawnPoint>()) {
+            AddSpot(spawn->Muzzle().Position(), spawn->SecondsToSpawn(), spawn->SecondsToSpawn() + EnemyHorizon);
         } else if (const Ref<Bullet> bullet = thing.As<Bullet>(); bullet && bullet->Data() && bullet->Speed() > 0) {
             AddBullet(*bullet);
         }
@@ -75,6 +96,41 @@ void Forecast::AddFire(const FireTile& fire) {
     }
 }
 
+void Forecast::AddTrap(const Turret& turret, const Trap& trap) {
+    // A chopping block's blade comes down on the tile that its hinge faces.
+    const SceneObject& mount = *trap.Blade().Parent();
+    const Vec3 struck = mount.Position() + (Is<ChoppingBlock>(trap) ? mount.Forward() * TileSize() : Vec3(0));
+    const bool isOut = trap.IsAttacking() != trap.IsStateChanging();
+
+    const float round = RoundOf(turret);
+    for (float out = turret.SecondsToFire() - (isOut ? round : 2 * round); out < Planner::Horizon; out += 2 * round) {
+        AddSpot(struck, out, out + round + BladeReturn);
+    }
+}
+
+void Forecast::AddShots(const Turret& turret) {
+    const auto& data = static_cast<const RotaryTurretData&>(turret.Data());
+    const BulletData& kind = *data.availableProjectileData.front();
+    const SceneObject& muzzle = *turret.Head().Muzzle();
+    const Vec3 pivot = turret.Stand().Position();
+    const Bounds shape = kind.availableProjectilePrefabs.front()->Owner().FindInChildren<Collider>()->WorldBounds();
+    const auto addShot = [&](float seconds, Quat turn) {
+        const Bounds box = shape.Transformed(glm::mat4_cast(turn * muzzle.Rotation()));
+        const Vec3 start = pivot + turn * (muzzle.Position() - pivot);
+        const float flight = kind.maxDistanceInTiles * TileSize() / kind.moveSpeed;
+        threats.push_back(
+            {{start + box.min, start + box.max}, seconds, seconds + flight, turn * muzzle.Forward() * kind.moveSpeed});
+    };
+
+    if (data.standCycle.size() > 1) {
+        // It may yet turn before its next shot, and what comes after that is not worth guessing.
+        for (const float yaw : {0.f, 90.f, -90.f}) addShot(turret.SecondsToFire(), Yaw(yaw));
+        return;
+    }
+    for (float shot = turret.SecondsToFire(); shot < Planner::Horizon; shot += RoundOf(turret))
+        addShot(shot, NoRotation);
+}
+
 void Forecast::AddEnemy(const Enemy& enemy, Terrain& terrain) {
     const EnemyController& controller = enemy.Controller();
     const EnemyData& kind = controller.Data();
@@ -82,6 +138,7 @@ void Forecast::AddEnemy(const Enemy& enemy, Terrain& terrain) {
     Vec3 place = controller.Destination().value_or(body.Position());
     AddSpot(body.Position(), 0, controller.SecondsToArrival());
 
+    if (Is<Slime>(enemy) || body.FindInChildren<HoldPlayer>()) AddSpot(place + body.Forward() * TileSize(), 0, Forever);
     if (Is<AuntAI>(*kind.targetType)) return AddSpot(place, 0, Forever);
     float leaves = controller.SecondsToArrival() + std::max(controller.SecondsToDecision(), 0.f);
     if (Is<MomAI>(*kind.targetType)) {

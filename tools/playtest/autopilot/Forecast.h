@@ -9,6 +9,8 @@ namespace Korvane::Runvale {
 class Bullet;
 class Enemy;
 class FireTile;
+class Trap;
+class Turret;
 
 /// Where it will be deadly to be over the next seconds, as well as can be told from the world as it is now.
 class Forecast {
@@ -31,6 +33,8 @@ private:
 
     void AddBullet(const Bullet& bullet);
     void AddFire(const FireTile& fire);
+    void AddTrap(const Turret& turret, const Trap& trap);
+    void AddShots(const Turret& turret);
     void AddEnemy(const Enemy& enemy, Terrain& terrain);
     void AddHazards(const SceneObject& piece);
     void AddSpot(Vec3 point, float from, float until);
