@@ -5,6 +5,10 @@
 #include "engine/physics/Casts.h"
 #include "engine/scene/Scenes.h"
 #include "framework/settings/GameSettings.h"
+#include "gameplay/bots/AI.h"
+#include "gameplay/bots/EnemyData.h"
+#include "gameplay/bots/HoldPlayer.h"
+#include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterCasts.h"
 #include "gameplay/tiles/ButtonTile.h"
 #include "gameplay/tiles/MovingPlatform.h"
@@ -28,26 +32,37 @@ float TileSize() {
     return GameSettings::Instance().tileSize;
 }
 
+/// The value of an authored field that its class keeps to itself.
+template <class Value, class Holder>
+const Value& Authored(Holder& holder, std::string_view name) {
+    const auto& fields = TypeOf<Holder>().fields;
+    const auto field = std::ranges::find(fields, name, [](const auto& each) { return each->name; });
+    const Value* value = field == fields.end() ? nullptr : (*field)->template As<Value>(holder);
+    if (!value) throw std::logic_error("no such field: " + std::string(name));
+    return *value;
+}
+
 }  // namespace
+
+const std::vector<const EnemyData*>& EnemiesOf(EnemySpawnPoint& point) {
+    return Authored<std::vector<const EnemyData*>>(point, "availableBotData");
+}
 
 PieceSurvey::PieceSurvey(const Pattern& piece, const CharacterData& walkerData)
     : walker(walkerData), copy(Instantiate(piece)) {
     for (const auto& grid : Laid().FindAllInChildren<PatternGrid>()) grid->Initialize(piece.StageIndex());
 
-    const auto cellOf = [&](Vec3 point) {
-        const Vec3 offset = (point - PointOf({0, 0})) / TileSize();
-        return Vec2(-offset.x, offset.z);
-    };
+    MarkStandingEnemies();
     for (const auto& platform : Laid().FindAllInChildren<MovingPlatform>()) {
         std::vector<Vec2>& places = timetables.emplace_back();
         for (int moment = 0; moment < Moments; ++moment) {
-            places.push_back(cellOf(platform->PositionIn(static_cast<float>(moment) * Moment)));
+            places.push_back(PlaceOf(platform->PositionIn(static_cast<float>(moment) * Moment)));
         }
     }
 
     // Nothing comes before the piece on which a run starts.
     if (const auto start = Laid().FindInChildren<StartSymbol>()) {
-        const Cell cell = glm::round(cellOf(start->Owner().Position()));
+        const Cell cell = glm::round(PlaceOf(start->Owner().Position()));
         crossings[cell.x] = Explore(cell);
         return;
     }
@@ -65,7 +80,25 @@ Vec3 PieceSurvey::PointOf(Cell cell) const {
     return StandingPoint(Vec3(MiddleColumn - cell.x, 0, cell.y - (copy->Length() - 1) / 2) * TileSize());
 }
 
-const PieceSurvey::Tile& PieceSurvey::At(Cell cell) {
+Vec2 PieceSurvey::PlaceOf(Vec3 point) const {
+    const Vec3 offset = (point - PointOf({0, 0})) / TileSize();
+    return {-offset.x, offset.z};
+}
+
+void PieceSurvey::MarkStandingEnemies() {
+    const auto forbid = [&](Vec3 point) { At(glm::round(PlaceOf(point))).ground = nullptr; };
+    for (const auto& point : Laid().FindAllInChildren<EnemySpawnPoint>()) {
+        const SceneObject& muzzle = point->Muzzle();
+        for (const EnemyData* enemy : EnemiesOf(*point)) {
+            if (!Is<AuntAI>(*enemy->targetType)) continue;
+            forbid(muzzle.Position());
+            if (enemy->prefab->Owner().FindInChildren<HoldPlayer>())
+                forbid(muzzle.Position() + muzzle.Forward() * TileSize());
+        }
+    }
+}
+
+PieceSurvey::Tile& PieceSurvey::At(Cell cell) {
     const auto [entry, isNew] = tiles.try_emplace({cell.x, cell.y});
     Tile& tile = entry->second;
     if (!isNew) return tile;

@@ -3,13 +3,14 @@
 #include <map>
 #include <set>
 
+#include "gameplay/bots/EnemySpawnPoint.h"
 #include "gameplay/characters/CharacterData.h"
 #include "gameplay/track/Pattern.h"
 
 namespace Korvane::Runvale {
 
 /// Lays a copy of a piece, feels it out as a character would, and follows every way across it.
-/// Enemies, shots and flames are left out: they are a matter of timing.
+/// Enemies that never move count as gaps. The other dangers are left out, as they are a matter of timing.
 class PieceSurvey {
 public:
     PieceSurvey(const Pattern& piece, const CharacterData& walkerData);
@@ -42,7 +43,9 @@ private:
     };
 
     Vec3 PointOf(Cell cell) const;
-    const Tile& At(Cell cell);
+    Vec2 PlaceOf(Vec3 point) const;
+    Tile& At(Cell cell);
+    void MarkStandingEnemies();
     bool IsBlocked(const State& state, Cell cell);
     bool IsExit(const State& state) const;
 
@@ -61,14 +64,7 @@ private:
     std::set<std::string> faults;
 };
 
-/// The value of an authored field that its class keeps to itself.
-template <class Value, class Holder>
-const Value& Authored(Holder& holder, std::string_view name) {
-    const auto& fields = TypeOf<Holder>().fields;
-    const auto field = std::ranges::find(fields, name, [](const auto& each) { return each->name; });
-    const Value* value = field == fields.end() ? nullptr : (*field)->template As<Value>(holder);
-    if (!value) throw std::logic_error("no such field: " + std::string(name));
-    return *value;
-}
+/// The kinds that may come out of a spawn point.
+const std::vector<const EnemyData*>& EnemiesOf(EnemySpawnPoint& point);
 
 }  // namespace Korvane::Runvale

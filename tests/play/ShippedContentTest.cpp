@@ -1,11 +1,15 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/text/Localization.h"
+#include "framework/actions/UIAction.h"
 #include "framework/pool/ObjectPool.h"
 #include "gameplay/bots/AI.h"
+#include "gameplay/bots/EnemyData.h"
 #include "gameplay/bots/FollowerData.h"
 #include "gameplay/bots/MovementScripts.h"
+#include "gameplay/characters/Character.h"
 #include "gameplay/characters/PlayerTable.h"
 #include "gameplay/items/CinematicPivot.h"
+#include "gameplay/items/ItemDataContainer.h"
 #include "gameplay/session/GameOverContextData.h"
 #include "gameplay/track/StageData.h"
 #include "gameplay/track/StageProps.h"
@@ -17,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 using Pieces = std::vector<Ref<Pattern>>;
 
@@ -49,6 +54,33 @@ std::map<std::string, Ref<Pattern>> AllPieces() {
     }
     return pieces;
 }
+
+/// What a player can come across.
+struct Inventory {
+    void Add(const Object& thing) {
+        things.insert(&thing);
+        kinds.insert(PlainName(typeid(thing)));
+    }
+    void AddBot(const BotData& bot) {
+        Add(bot);
+        Add(*bot.targetType);
+        Add(*bot.targetType->move);
+        AddTree(bot.prefab->Owner());
+    }
+    void AddTree(const SceneObject& root) {
+        for (const Ref<Component>& component : root.FindAllInChildren<Component>(Search::IncludeInactive)) {
+            kinds.insert(PlainName(typeid(*component)));
+            kinds.insert(component->Owner().Tag());
+            if (const auto item = component.As<ItemDataContainer>()) Add(item->Data());
+            if (const auto point = component.As<EnemySpawnPoint>()) {
+                for (const EnemyData* enemy : EnemiesOf(*point)) AddBot(*enemy);
+            }
+        }
+    }
+
+    std::set<const Object*> things;  ///< Data assets.
+    std::set<std::string> kinds;     ///< Classes and tags.
+};
 
 class ShippedContentTest : public GameTest {
 protected:
@@ -112,6 +144,7 @@ TEST_F(ShippedContentTest, FaultyPiecesAreFoundOut) {
     } cases[] = {
         {"wall", "TT.....TT ~~~~~xPTT TT.....TT", ": row 3, column 5 does not lead to the far edge"},
         {"button_behind_door", "TT..b..TT TTTTDTTTT TT.....TT", ": row 3, column 5 does not lead to the far edge"},
+        {"guarded", "TT.....TT TTXh.OTTT TT.....TT", ": row 3, column 5 does not lead to the far edge"},
         {"headwind", "TT.....TT TTTvTvTTT TT.....TT", ": row 3, column 5 does not lead to the far edge"},
         {"raft_out_of_reach", "T......TT T.TTTTTTT ~~~~r~~~~ TT.....TT", ": row 4, column 5 does not lead"},
         {"rafts_in_step", "TT.....TT ~~r~~~~~~ ~~~~~~r~~ TT.....TT", ": row 4, column 5 does not lead"},
@@ -165,10 +198,50 @@ TEST_F(ShippedContentTest, OnlyTheFirstPieceStartsARunAndOnlyEndPiecesEndAStage)
     }
 }
 
-TEST_F(ShippedContentTest, EveryCharacterHasAName) {
+TEST_F(ShippedContentTest, EveryKindOfThingIsInTheGame) {
     Load();
-    for (const PlayerData* character : *PlayerTable::i())
-        EXPECT_NE(Translate(character->Name()), "") << character->Id();
+    EXPECT_GE(StageTable::i()->Count(), 6);
+    EXPECT_GE(AllPieces().size(), 60);
+    EXPECT_GE(PlayerTable::i()->Count(), 12);
+    EXPECT_GE(Assets().All<FollowerData>().size(), 4);
+
+    Inventory shipped;
+    for (const auto& [id, piece] : AllPieces()) shipped.AddTree(Survey(*piece).Laid());
+    for (const FollowerData* follower : Assets().All<FollowerData>()) shipped.AddBot(*follower);
+    for (const PlayerData* character : *PlayerTable::i()) {
+        shipped.kinds.insert(std::string(EnumName(character->movementStyle)));
+        for (const UIAction* action : character->themeActions) shipped.Add(*action);
+    }
+
+    const std::vector<std::string> families[] = {
+        {"StaticGround", "MovingPlatform", "SlidingGroundStraight", "SlidingGroundCorner", "ChangeDirection",
+         "FireTile", "ButtonTile", "Pot"},
+        {"Barrier", "Smashable", "Door", "EnemySpawnPoint", "Item", "Coin"},
+        {"AuntAI", "SenatorShooterAI", "MomAI", "FollowerAI", "PolicemanAI", "PsychologistAI", "SenatorAI"},
+        {"NotMove", "StraightMove", "DetourMove"},
+        {"LinearTurret", "RotaryTurret", "WeaponStand", "TrainNotifier", "TrainNotifyStopper", "Spikes",
+         "ChoppingBlock"},
+        {"RotatableShooter", "Slime", "HoldPlayer"},
+        {"DISCRETE_JUMP", "DISCRETE_WALK", "CONTINUOS_JUMP", "CONTINUOS_WALK"},
+        {"RequestAttachGridParticle", "RequestAttachPlayAnimation", "RequestAttachPlayFire", "RequestAttachPlaySound",
+         "RequestAttachWeatherParticle", "RequestChangeMainLight", "RequestChangeTileMaterial",
+         "RequestReplacePlayerAnimation"},
+    };
+    for (const auto& family : families) EXPECT_THAT(shipped.kinds, IsSupersetOf(family));
+    for (const ItemData* item : Assets().All<ItemData>()) EXPECT_TRUE(shipped.things.contains(item)) << item->Id();
+    for (const EnemyData* enemy : Assets().All<EnemyData>()) EXPECT_TRUE(shipped.things.contains(enemy)) << enemy->Id();
+}
+
+TEST_F(ShippedContentTest, EveryCharacterAndEveryEndingHasItsPhraseInBothLanguages) {
+    Start();
+    for (const std::string_view language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        WorldState<Localization>().SetCurrentLanguage(std::string(language));
+        for (const PlayerData* character : *PlayerTable::i())
+            EXPECT_NE(Translate(character->Name()), "") << character->Id();
+        for (const auto* ending : Assets().All<GameOverContextData>())
+            EXPECT_NE(Translate(ending->message), "") << ending->Id();
+    }
 }
 
 }  // namespace
