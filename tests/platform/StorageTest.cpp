@@ -9,6 +9,7 @@
 
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFiles.h"
+#include "support/Endurance.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -161,16 +162,17 @@ TEST_F(StorageTest, WithoutAUsableFolderTheValuesLiveInMemory) {
 
 TEST_F(StorageTest, AKillWhileSavingLeavesAWholeFile) {
     file.Save("count", 0);
-    for (int round = 0; round < 30; ++round) {
+    Random random;
+    for (int round = 0; round < Rounds(30, 500); ++round) {
         const std::optional<FileStamp> before = StampOf(path);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         for (int count = 1; writer == 0; ++count) file.Save("count", count);
 
-        // Each round lets the writer get a little further past its first write.
+        // The writer gets a random way past its first write.
         while (StampOf(path) == before) {
         }
-        for (int delay = 0; delay < round * 20; ++delay) StampOf(path);
+        for (int delay = random.Integer(0, 2000); delay > 0; --delay) StampOf(path);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         ASSERT_GT(Reopened().Load("count", 0), 0);

@@ -7,6 +7,7 @@
 #include "services/rewardpoints/AES.h"
 #include "services/rewardpoints/VelmoraRelay.h"
 #include "services/rewardpoints/VelmoraSettings.h"
+#include "support/Endurance.h"
 #include "support/Recorder.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
@@ -243,6 +244,27 @@ TEST_F(RewardPointsTest, ARefusedLinkUnlinksAndAnUnreadableOneOnlyStops) {
 
     EXPECT_FALSE(manager->VLLoggedIn());
     EXPECT_EQ(Count(Points), 1u);
+}
+
+TEST_F(RewardPointsTest, AMutatedAnswerAlwaysEndsItsOperation) {
+    const std::string link = fmt::format(R"({{"dAccountSN":9000000005,"auk":"{}"}})", AuthKey);
+    const std::string points = fmt::format(R"({{"vl":2,"overUserVL":0,"overGameVL":0,"auk":"{}"}})", OtherKey);
+    Start();
+    Random random;
+    for (int round = 0; round < Rounds(20, 1000); ++round) {
+        // One of the two answers gets a fault, inside or outside its encryption.
+        const auto answer = [&](int turn, const std::string& json, const std::string& key) {
+            if (round % 4 == turn) return Success(Mutated(json, random), key);
+            return round % 4 == turn + 1 ? Response{Mutated(Success(json, key).body, random)} : Success(json, key);
+        };
+        server.Answer(Link, answer(0, link, LinkKey));
+        server.Answer(Points, answer(2, points, AuthKey));
+        manager->SetVLActive(true);
+        EarnPoints();
+        StepSeconds(4);
+        ASSERT_GE(idle.Count(), busy.Count());
+    }
+    EXPECT_GT(Count(Points), 0u);
 }
 
 TEST_F(RewardPointsTest, WhenLinkingFailsTheLastKeyIsUsedAndOnceExpiredIsWorthASecondTry) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Figures.h"
 #include "engine/scene/World.h"
 #include "platform/graphics/Display.h"
 #include "sample/SampleScene.h"
@@ -15,17 +16,14 @@ void SampleSceneFrame(benchmark::State& state) {
     BuildSampleScene();
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Stopwatch::now();
         world.RunFrame(1.f / 60);
         display.Draw();
         display.GetWindow().Present();
         display.GetWindow().Finish();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(MillisecondsSince(start));
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    ReportFrames(state, milliseconds);
 }
 BENCHMARK(SampleSceneFrame)->Iterations(Frames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -4,9 +4,9 @@
 #include "engine/scene/Services.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/session/Blackboard.h"
-#include "gameplay/session/GameManager.h"
 #include "playtest/Gestures.h"
 #include "playtest/Playtest.h"
+#include "playtest/WayToRun.h"
 #include "playtest/autopilot/Planner.h"
 
 namespace Korvane::Runvale {
@@ -16,10 +16,6 @@ namespace {
 constexpr int Patience = 3;
 /// A continuous walker is steered once its move has this many seconds left: just enough for a swipe.
 constexpr float LastMoment = 5.5f / Playtest::FramesPerSecond;
-
-bool IsRunUnderWay() {
-    return GameManager::IsInitialized() && Blackboard::i()->gameStarted && !GameManager::i()->IsGameOver();
-}
 
 void Steer(Direction step) {
     if (step.vertical < 0) return StartTap();
