@@ -3,10 +3,12 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/text/Localization.h"
 #include "gameplay/account/Memory.h"
+#include "gameplay/bots/Enemy.h"
 #include "gameplay/bots/FollowerData.h"
 #include "gameplay/camera/EndlessCamera.h"
 #include "gameplay/characters/PlayerTable.h"
 #include "gameplay/session/Blackboard.h"
+#include "gameplay/themes/ThemeActions.h"
 #include "play/RunTest.h"
 
 namespace Korvane::Runvale {
@@ -15,6 +17,12 @@ namespace {
 class CastTest : public RunTest {
 protected:
     static std::vector<const PlayerData*> Roster() { return {PlayerTable::i()->begin(), PlayerTable::i()->end()}; }
+
+    static bool Shoots(const PlayerData& character) {
+        return std::ranges::any_of(character.themeActions, [](const UIAction* action) {
+            return dynamic_cast<const RequestAttachPlayFire*>(action) != nullptr;
+        });
+    }
 
     /// Begins the run again, on the same track.
     void PlayAs(const PlayerData& character) {
@@ -41,7 +49,7 @@ TEST_F(CastTest, EveryCharacterIsNamedAndNoneOutrunsAFollower) {
 
 TEST_F(CastTest, EveryCharacterRescuesAFollowerAndPlaysItsThemeWithoutComplaint) {
     constexpr float LongerThanAnyThemeWaits = 15;
-    BeginRun("..f.T.... ....f.... ....@....");
+    BeginRun("..f.T.... ....f..X. ....@....");
     for (const PlayerData* character : Roster()) {
         SCOPED_TRACE(character->Name());
         PlayAs(*character);
@@ -52,6 +60,7 @@ TEST_F(CastTest, EveryCharacterRescuesAFollowerAndPlaysItsThemeWithoutComplaint)
 
         EXPECT_FALSE(IsOver());
         EXPECT_EQ(Blackboard::i()->followerList.size(), 1);
+        EXPECT_EQ(Enemy::EnemyList().size(), Shoots(*character) ? 0 : 1);
         // An animation that the figure lacks is only a warning.
         EXPECT_THAT(log.warnings, testing::IsEmpty());
     }
