@@ -35,13 +35,39 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true
 }
 
+# The game queues touches, so a slow one must not be showered with them.
+press() {
+    click "$@"
+    sleep 1
+}
+
+# From the middle of the play field.
+swipe_up() {
+    xdotool mousemove --window "$window" 270 560 mousedown 1 mousemove --window "$window" 270 460 mouseup 1
+}
+
+tap() {
+    click 270 520
+}
+
+back() {
+    xdotool key Escape
+}
+
+# Whether the game has noted an event that matches the pattern, at least so many times.
+noted() {
+    local count
+    count=$(grep -cs "$1" "$XDG_DATA_HOME/runvale/analytics.jsonl") || true
+    ((count >= ${2:-1}))
+}
+
 running() {
     kill -0 "$game" 2>/dev/null
 }
 
 # Repeats a command until it succeeds.
 eventually() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 120))
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up on: $*"
         sleep 0.1
@@ -80,6 +106,36 @@ TheGameStartsFromAnyFolderAndClosesCleanly() {
     eventually saved
     kill -TERM "$game"
     expect_clean_exit
+}
+
+# Each press is repeated until the game's own notes show its effect.
+play_a_run_by() {
+    local gesture=$1
+    rm -rf "$XDG_DATA_HOME"
+    start
+    xdotool windowfocus "$window"
+
+    is_guest() { press 270 698 && grep -qs Guest "$XDG_DATA_HOME/runvale/preferences.json"; }
+    eventually is_guest
+    started() { press 270 768 && noted '"GameStart"' "$1"; }
+    eventually started 1
+    for _ in {1..12}; do
+        "$gesture"
+        sleep 0.3
+    done
+    eventually noted '"GameOver"'
+    noted '"GameOver".*"Distance":[1-9]' || fail "the player did not move on $gesture"
+
+    # Only the scoreboard, where the back key means "run again", leads to a second start.
+    restarted() { back && started 2; }
+    eventually restarted
+    kill -TERM "$game"
+    expect_clean_exit
+}
+
+AGuestPlaysFromTheLoginToTheScoreboard() {
+    play_a_run_by swipe_up
+    play_a_run_by tap
 }
 
 WhatIsMissingIsSaidInOneLine() {

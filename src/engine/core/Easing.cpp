@@ -20,7 +20,8 @@ float Eased(Ease ease, float t) {
         case Ease::OutBack: return glm::backEaseOut(t);
         case Ease::OutElastic: return glm::elasticEaseOut(t);
         case Ease::OutBounce: return glm::bounceEaseOut(t);
-        case Ease::InOutBounce: return glm::bounceEaseInOut(t);
+        // GLM's own form of this one plays its first half backwards.
+        case Ease::InOutBounce: return t < 0.5f ? glm::bounceEaseIn(2 * t) / 2 : glm::bounceEaseInOut(t);
     }
     return t;
 }
