@@ -93,7 +93,7 @@ TEST_F(SceneLoading, TheLoadingScreenStaysForASecondOfRealTimeEvenInAPause) {
 
         ASSERT_TRUE(StepUntil([] { return ActiveSceneName() == "game"; }));
         const double loadBegan = Time().realNow - 2 * Time().realDelta;  // One frame to ready it, one to swap.
-        EXPECT_THAT(WorldState<WidgetSystem>().VisibleTexts(), testing::Contains("Runvale"));
+        EXPECT_THAT(WorldState<WidgetSystem>().VisibleTexts(), testing::Contains("Laying the track..."));
 
         ASSERT_TRUE(StepUntil([&] { return loaded.Count() > 0; }));
         EXPECT_GE(Time().realNow - loadBegan, 1);
