@@ -13,6 +13,7 @@
 #include "gameplay/hazards/RotaryTurret.h"
 #include "gameplay/hazards/Trap.h"
 #include "gameplay/tiles/FireTile.h"
+#include "gameplay/tiles/SlidingGround.h"
 #include "gameplay/track/Pattern.h"
 #include "playtest/autopilot/Planner.h"
 
@@ -149,13 +150,16 @@ void Forecast::AddEnemy(const Enemy& enemy, Terrain& terrain) {
     }
     // The others go the way they face, but one that waits for the player may set off at any time or never.
     const bool mayStay = controller.Heading().IsNone();
-    for (float arrives = 0; arrives < EnemyHorizon; leaves += kind.moveTime + kind.movementDelay) {
+    for (float arrives = 0; arrives < EnemyHorizon;) {
+        const bool slides = terrain.At(place).kind == Terrain::Tile::Kind::Slide;
+        const float moveTime = slides ? SlidingGround::SLIDING_TILE_MOVETIME : kind.moveTime;
         const Vec3 next = place + body.Forward() * TileSize();
         const bool blocked = terrain.At(next).kind == Terrain::Tile::Kind::Obstacle;
-        AddSpot(place, arrives, blocked || (mayStay && arrives == 0) ? Forever : leaves + kind.moveTime);
+        AddSpot(place, arrives, blocked || (mayStay && arrives == 0) ? Forever : leaves + moveTime);
         if (blocked) break;
         place = next;
         arrives = std::max(leaves, Slack);
+        leaves += moveTime + kind.movementDelay;
     }
 }
 
