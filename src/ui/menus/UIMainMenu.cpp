@@ -23,6 +23,7 @@ Vec3 ScreenPoint(Vec3 worldPosition) {
 void UIMainMenu::Describe(Fields<UIMainMenu>& fields) {
     fields.Inherit<UISingleton>()
         .Require("lootGoldFloatingTextPrefab", &UIMainMenu::lootGoldFloatingTextPrefab)
+        .Require("noteLayer", &UIMainMenu::noteLayer)
         .Bind("OnClick_VLButton", &UIMainMenu::OnClick_VLButton);
 }
 
@@ -33,13 +34,13 @@ void UIMainMenu::DoSubscribeEvents() {
 }
 
 void UIMainMenu::OnFloatingTextRequest(const FloatingTextRequest& request) {
-    Instantiate(*lootGoldFloatingTextPrefab, ScreenPoint(request.worldPosition), NoRotation, Owner())
+    Instantiate(*lootGoldFloatingTextPrefab, ScreenPoint(request.worldPosition), NoRotation, noteLayer)
         ->Initialize(request.text);
 }
 
 void UIMainMenu::OnFollowerDialogRequest(const FollowerDialogStartRequest& request) {
     const SceneObject& pivot = request.pivot->Owner();
-    const auto bubble = Instantiate(*request.prefab, ScreenPoint(pivot.Position()), NoRotation, Owner());
+    const auto bubble = Instantiate(*request.prefab, ScreenPoint(pivot.Position()), NoRotation, noteLayer);
     bubble->SetPivot(pivot);
     bubble->ListenForEnd();
 }

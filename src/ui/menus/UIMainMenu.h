@@ -21,6 +21,7 @@ private:
     void OnFollowerDialogRequest(const FollowerDialogStartRequest& request);
 
     Ref<UIFloatingText> lootGoldFloatingTextPrefab;
+    Ref<SceneObject> noteLayer;  ///< The parent of coin texts and bubbles, which keeps them behind the panels.
 };
 
 }  // namespace Korvane::Runvale
