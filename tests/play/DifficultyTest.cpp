@@ -81,15 +81,25 @@ TEST_F(Difficulty, OneSeedAlwaysGivesTheSameRun) {
 }
 
 TEST_F(Difficulty, TheNumberOfObjectsStopsGrowingInALongRun) {
-    // Only the first stage's scenery, over and over, so that the pool soon holds enough of everything.
-    Override("{template: stages/table, components: {StageTable: {collection: [stages/meadow, stages/again]}}}");
-    Override(
-        "{StageData: stages/again, extends: stages/meadow, stageIndex: 2, startPattern: {patternList: [meadow/lawn]}}");
+    // The same few pieces over and over, so that the pool soon holds enough of everything. They have enemies, shots,
+    // trains, coins and followers, each of which is made and disposed of in its own way.
+    Override(R"(
+{template: stages/table, components: {StageTable: {collection: [stages/meadow, stages/again]}}}
+---
+StageData: stages/again
+extends: stages/base
+stageIndex: 2
+startPattern: {patternList: [meadow/beetle_lane]}
+connectorPattern: {patternList: [canyon/station]}
+endPattern: {patternList: [harbour/finish]}
+loopPatternList: [{weight: 1, value: {patternList: [canyon/station, harbour/fort]}}]
+loopCount: 2
+)");
     Start();
     BeginRun(1);
-    ASSERT_TRUE(Clears(6));
+    ASSERT_TRUE(Clears(8));
     const double settled = World::Current().ObjectCount();
-    ASSERT_TRUE(Clears(6));
+    ASSERT_TRUE(Clears(8));
     EXPECT_LT(World::Current().ObjectCount(), settled * 1.1);
 }
 

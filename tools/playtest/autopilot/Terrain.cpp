@@ -20,8 +20,8 @@ namespace {
 constexpr float SightAhead = 14;
 constexpr float SightBehind = 4;
 constexpr float ButtonReach = 7;
-constexpr float FollowerReach = 6;
-constexpr float CoinReach = 3;
+constexpr float FollowerReach = 6.5f;
+constexpr float CoinReach = 3.5f;
 
 /// How far from a platform's middle a landing may be, as a share of a tile.
 constexpr float SafeFooting = 0.3f;
@@ -42,10 +42,12 @@ Terrain::Terrain(const CharacterData& walker, Vec3 around) : data(walker) {
         pieces.push_back(piece);
         Survey(*root, around);
     }
-    const auto distance = [&](Vec3 point) { return DistanceSquared(point, around); };
-    std::ranges::stable_sort(followers, {}, distance);
-    std::ranges::stable_sort(coins, {}, distance);
-    std::ranges::stable_sort(buttons, {}, [&](Ref<ButtonTile> button) { return distance(button->Owner().Position()); });
+    // An order that changed with every step would have the autopilot dither between two of them.
+    const auto row = [](Vec3 point) { return -point.z; };
+    std::ranges::stable_sort(followers, {}, row);
+    std::ranges::stable_sort(coins, {}, row);
+    std::ranges::stable_sort(
+        buttons, {}, [&](Ref<ButtonTile> button) { return DistanceSquared(button->Owner().Position(), around); });
 }
 
 void Terrain::Survey(const SceneObject& piece, Vec3 around) {
@@ -59,7 +61,7 @@ void Terrain::Survey(const SceneObject& piece, Vec3 around) {
             if (inSight && !button->IsSwitchedOn()) buttons.push_back(button);
         } else if (content.As<Item>() && object.Find<Collider>()->IsLive() && tilesAhead(object) > -0.5f) {
             const bool isCoin = static_cast<bool>(content.As<Coin>());
-            if (Distance(object.Position(), around) > (isCoin ? CoinReach : FollowerReach) * TileSize()) continue;
+            if (tilesAhead(object) > (isCoin ? CoinReach : FollowerReach)) continue;
             (isCoin ? coins : followers).push_back(object.Position());
         }
     }

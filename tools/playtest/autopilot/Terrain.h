@@ -27,7 +27,7 @@ public:
     /// The platform that will be safely under `point` after that many seconds.
     Ref<MovingPlatform> PlatformUnder(Vec3 point, float seconds) const;
 
-    /// Standing points of what is worth a detour, the nearest first.
+    /// Standing points of what is worth a detour, the nearest row first.
     std::vector<Vec3> followers;
     std::vector<Vec3> coins;
     std::vector<Ref<ButtonTile>> buttons;  ///< Those still to be pressed.
