@@ -74,23 +74,31 @@ TEST_P(Endurance, ADamagedDataFileNeverStopsTheGameAndOneThatCannotBeReadIsKept)
     }
 }
 
-TEST_P(Endurance, AMutatedAssetIsRefusedWithFileAndLineOrElseCanBePlayed) {
+TEST_P(Endurance, AMutatedAssetCanBePlayedOrElseStopsTheGameWithAClearLine) {
     const TemporaryFolder copy;
     fs::copy(Application::AssetsFolder(), copy.Path(), fs::copy_options::recursive);
-    const std::vector<fs::path> files = FilesIn(copy.Path());
-    for (int round = 0; round < Rounds(3, 10); ++round) {
-        const fs::path victim = random.Pick(files);
-        const std::string sound = ReadFile(victim).value();
-        Write(victim, Mutated(sound, random));
+    const auto playAndExit = [&] {
         try {
             changedAssets = Documents::FromFolder(copy.Path());
             Launch();
             if (FindWayToRun(*game)) Do("auto 600");
+            fmt::print(stderr, "played\n");
         } catch (const AssetError& error) {
-            EXPECT_THAT(error.what(), testing::ContainsRegex("^[a-z_/]+\\.yaml:[0-9]+: ."));
+            fmt::print(stderr, "{}\n", error.what());
         }
-        // A fault that only shows in play may be complained of.
-        log.TakeErrors();
+        std::_Exit(EXIT_SUCCESS);
+    };
+    // Some gaps, such as a scene without its camera, only show once the game misses them.
+    const auto isOrderly = [](int status) {
+        return testing::ExitedWithCode(EXIT_SUCCESS)(status) || testing::ExitedWithCode(Log::FatalExitStatus)(status);
+    };
+
+    const std::vector<fs::path> files = FilesIn(copy.Path());
+    for (int round = 0; round < Rounds(3, 20); ++round) {
+        const fs::path victim = random.Pick(files);
+        const std::string sound = ReadFile(victim).value();
+        Write(victim, Mutated(sound, random));
+        EXPECT_EXIT(playAndExit(), isOrderly, "^played|^[a-z_/]+\\.yaml:[0-9]+: |^fatal: .* is needed") << victim;
         Write(victim, sound);
     }
 }

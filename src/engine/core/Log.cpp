@@ -5,6 +5,10 @@
 #include <mutex>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace Korvane::Log {
 namespace {
 
@@ -27,7 +31,10 @@ void Write(Level level, std::string_view line) {
 
 void Fatal(std::string_view line) {
     std::fputs(fmt::format("fatal: {}\n", line).c_str(), stderr);
-    std::abort();
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_print_stack_trace();
+#endif
+    std::_Exit(FatalExitStatus);
 }
 
 }  // namespace Korvane::Log

@@ -18,7 +18,10 @@ Sink SetSink(Sink sink);
 /// May be called from any thread.
 void Write(Level level, std::string_view line);
 
-/// Ends the program over a broken invariant.
+inline constexpr int FatalExitStatus = 70;
+
+/// Ends the program at once, over something that it cannot go on without. Nothing is lost: every save is already on
+/// disk.
 [[noreturn]] void Fatal(std::string_view line);
 
 template <class... Args>

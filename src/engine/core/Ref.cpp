@@ -1,6 +1,7 @@
 #include "engine/core/Ref.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Names.h"
 
 namespace Korvane {
 
@@ -23,8 +24,8 @@ Tracked::~Tracked() {
     freeSlots.push_back(handle.index);
 }
 
-void Tracked::FailMissing() {
-    Log::Fatal("followed a reference whose target is gone");
+void Tracked::FailMissing(const std::type_info& wanted) {
+    Log::Fatal(fmt::format("a {} is needed, but the scenes have none or it is gone", PlainName(wanted)));
 }
 
 }  // namespace Korvane

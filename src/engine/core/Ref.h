@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Korvane {
@@ -28,10 +29,10 @@ public:
         const bool live = handle.index < slots.size() && slots[handle.index].generation == handle.generation;
         return live ? slots[handle.index].target : nullptr;
     }
-    /// As `Lookup`, but a missing target ends the program.
-    static Tracked& Require(Handle handle) {
+    /// As `Lookup`, but a missing target ends the program with a line that names what was `wanted`.
+    static Tracked& Require(Handle handle, const std::type_info& wanted) {
         Tracked* target = Lookup(handle);
-        if (!target) FailMissing();
+        if (!target) FailMissing(wanted);
         return *target;
     }
 
@@ -41,7 +42,7 @@ private:
         std::uint32_t generation;
     };
 
-    [[noreturn]] static void FailMissing();
+    [[noreturn]] static void FailMissing(const std::type_info& wanted);
 
     // One table for the process, so that a reference from an earlier world never finds something of a later one.
     static std::vector<Slot> slots;
@@ -66,7 +67,7 @@ public:
 
     T* Get() const { return Convert<T>(Tracked::Lookup(handle)); }
     T& operator*() const { return *operator->(); }
-    T* operator->() const { return Convert<T>(&Tracked::Require(handle)); }
+    T* operator->() const { return Convert<T>(&Tracked::Require(handle, typeid(T))); }
     explicit operator bool() const { return Tracked::Lookup(handle) != nullptr; }
 
     /// The same target as a `Other`; false when it is not one.
