@@ -11,7 +11,7 @@
 #include "framework/settings/GameSettings.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/characters/PlayerTable.h"
-#include "play/MenusTest.h"
+#include "play/ScreenTest.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/roster/RosterCharacter.h"
 #include "ui/roster/UICharacter.h"
@@ -30,14 +30,14 @@ std::string NameOf(int index) {
     return Translate(Row(index).Name());
 }
 
-class Shop : public MenusTest {
+class Shop : public ScreenTest {
 protected:
     /// Into the main menu with that much gold, and so with the bar that leads to the shop.
     void StartWith(int gold, std::vector<int> waitingRewards = {}) {
-        ReachMainMenu();
+        EnterAsGuest();
         Saved().SetGold(gold);
         Saved().SetRewardCharacterIndexList(std::move(waitingRewards));
-        ReachMainMenu();
+        EnterAsGuest();
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Shop, DoubleTapsPayForOneDrawAndNothingInterruptsIt) {
     DoubleTap("Draw");
     Do("back");
     EXPECT_EQ(Saved().Gold(), 250);
-    EXPECT_THAT(Buttons(), IsEmpty());
+    EXPECT_THAT(WorldState<WidgetSystem>().ReachableButtons(), IsEmpty());
     EXPECT_EQ(Sent("GachaponShopCloseRequest"), 0);
 
     DoubleTap("Confirm");
@@ -98,12 +98,12 @@ TEST_F(Shop, AWaitingRewardIsDrawnFreeAndPresentedOnTime) {
     EXPECT_EQ(Saved().PlayerIndex(), 3);
 }
 
-TEST_F(MenusTest, TheShopAndTheRosterRunAfterAPauseAndCanBeLeftBothWays) {
+TEST_F(ScreenTest, TheShopAndTheRosterRunAfterAPauseAndCanBeLeftBothWays) {
     const std::function<void()> waysIn[] = {[] { Send(GachaponShopOpenRequest{}); }, [] { Send(RosterOpenRequest{}); }};
     const std::function<void()> waysOut[] = {[this] { Do("back"); }, [this] { DoubleTap("Close"); }};
     for (const auto& enter : waysIn) {
         for (const auto& leave : waysOut) {
-            ReachMainMenu();
+            EnterAsGuest();
             Press("Start");
             Press("Pause");
             enter();
@@ -116,14 +116,14 @@ TEST_F(MenusTest, TheShopAndTheRosterRunAfterAPauseAndCanBeLeftBothWays) {
     }
 }
 
-class Roster : public MenusTest {
+class Roster : public ScreenTest {
 protected:
     void OpenAs(int current) {
-        ReachMainMenu();
+        EnterAsGuest();
         Row(current).Unlock();
         Saved().SetPlayerIndex(current);
         DoubleTap("Roster");
-        StepSeconds(SettlingSeconds);
+        StepSeconds(0.5f);
     }
     void Swipe(const std::string& direction) {
         Do("swipe " + direction);
@@ -141,7 +141,7 @@ TEST_F(Roster, OpensOnTheCurrentCharacterBetweenItsLockedNeighbours) {
     OpenAs(3);
     EXPECT_TRUE(Shows(NameOf(3)));
     EXPECT_TRUE(Shows(Translate("Roster_Selected")));
-    EXPECT_FALSE(Offers("Select"));
+    EXPECT_FALSE(CanPress("Select"));
     EXPECT_EQ(Sent("RosterRefreshRequest"), 0);
 
     EXPECT_NEAR(ScreenXOf(3), 0.5, 0.02);
@@ -158,13 +158,13 @@ TEST_F(Roster, OnlyAnUnlockedCharacterCanBeSelectedAndIsThenPlayed) {
     Swipe("right");
     EXPECT_TRUE(Shows(NameOf(2)));
     EXPECT_TRUE(Shows(Translate("Roster_Locked")));
-    EXPECT_FALSE(Offers("Select"));
+    EXPECT_FALSE(CanPress("Select"));
     EXPECT_GT(ScaleOf(2), ScaleOf(3));
 
     Press("Previous");
     Press("Select");
     EXPECT_EQ(Saved().PlayerIndex(), 1);
-    EXPECT_FALSE(Offers("Select"));
+    EXPECT_FALSE(CanPress("Select"));
     Press("Close");
     ASSERT_TRUE(WaitForButton("Start"));
     EXPECT_EQ(&Player::Buffer().at(0)->Controller().Data(), &Row(1));
@@ -183,10 +183,10 @@ TEST_F(Roster, AnnouncesEachChangeOfFocusOnceAndStopsAtBothEnds) {
     EXPECT_NEAR(ScreenXOf(last), 0.5, 0.02);
 }
 
-using CharacterCard = MenusTest;
+using CharacterCard = ScreenTest;
 
 TEST_F(CharacterCard, ShowsItsCharacterThroughABoothThatGoesWithIt) {
-    ReachMainMenu();
+    EnterAsGuest();
     const Ref<SceneObject> canvas = UIMainMenu::i()->Owner();
     const Ref<UICharacter> card = Instantiate(*Assets().FindTemplate("roster/card"), canvas)->Find<UICharacter>();
     card->Initialize(Row(2));
@@ -201,7 +201,7 @@ TEST_F(CharacterCard, ShowsItsCharacterThroughABoothThatGoesWithIt) {
     ASSERT_FALSE(texture.expired());
     EXPECT_EQ(card->Owner().FindInChildren<RawImage>()->Texture(), texture.lock());
 
-    EXPECT_FALSE(Offers("Select"));
+    EXPECT_FALSE(CanPress("Select"));
     Row(2).Unlock();
     card->Refresh();
     Press("Select");

@@ -26,19 +26,6 @@ protected:
         EXPECT_NE(ThePlayer()->Owner().Position(), before);
     }
 
-    /// Two taps on the place of a button, whatever is there by the second.
-    void DoubleTap(const std::string& name, int framesBetween) {
-        ASSERT_TRUE(StepUntil([&] { return CanPress(name); })) << name << " never came within reach";
-        const auto buttons = WorldState<WidgetSystem>().ReachableButtons();
-        const Vec2 place = std::ranges::find(buttons, name, &WidgetSystem::ButtonOnScreen::name)->center;
-        for (int tap = 0; tap < 2; ++tap) {
-            WorldState<Input>().Press(0, place);
-            WorldState<Input>().Release(0, place);
-            FinishGestures(*game);
-            Step(framesBetween);
-        }
-    }
-
     void LoseARunWithGold() {
         BeginRun(CoinThenWater);
         Walk("UU");

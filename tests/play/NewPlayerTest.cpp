@@ -3,14 +3,14 @@
 #include "engine/text/Localization.h"
 #include "gameplay/characters/PlayerTable.h"
 #include "gameplay/session/Blackboard.h"
-#include "play/MenusTest.h"
+#include "play/ScreenTest.h"
 #include "playtest/State.h"
 
 namespace Korvane::Runvale {
 namespace {
 
 /// A first evening with the game as it ships. The test may look at anything, but acts by touches alone.
-class NewPlayer : public MenusTest {
+class NewPlayer : public ScreenTest {
 protected:
     /// Far more than luck should ever need for an ad offer or a draw.
     static constexpr int MostRuns = 30;
@@ -31,8 +31,8 @@ protected:
 
     /// Closes any interstitial that stands between the player and the button.
     void Reach(const std::string& button) {
-        while (StepUntil([&] { return Offers(button) || Offers("Close"); }) && !Offers(button)) Press("Close");
-        ASSERT_TRUE(Offers(button)) << button;
+        while (StepUntil([&] { return CanPress(button) || CanPress("Close"); }) && !CanPress(button)) Press("Close");
+        ASSERT_TRUE(CanPress(button)) << button;
     }
     void StartRun() {
         Reach("Start");
@@ -44,18 +44,19 @@ protected:
         Reach("Restart");
     }
     void PlayAgainUntilOffered(const std::string& button) {
-        for (int run = 0; run < MostRuns && !Offers(button); ++run) {
+        for (int run = 0; run < MostRuns && !CanPress(button); ++run) {
             Press("Restart");
             StartRun();
             Do("auto 900");
             GiveUp();
         }
-        ASSERT_TRUE(Offers(button)) << button;
+        ASSERT_TRUE(CanPress(button)) << button;
     }
 
     void PauseAndResume() {
         Press("Pause");
         const double pausedAt = Time().now;
+        StepSeconds(1);
         Press("Resume");
         EXPECT_EQ(Time().now, pausedAt);
         Step(3);
@@ -86,7 +87,7 @@ protected:
         Press("Confirm");
         ASSERT_TRUE(WaitForButton("Restart"));
         EXPECT_EQ(Saved().Gold(), expected);
-        EXPECT_FALSE(Offers("WatchAd"));
+        EXPECT_FALSE(CanPress("WatchAd"));
     }
 
     /// A draw may bring the first character again.
@@ -107,7 +108,7 @@ protected:
         Reach("Roster");
         Press("Roster");
         for (int index = Saved().PlayerIndex(); index > 1; --index) {
-            StepSeconds(SettlingSeconds);
+            StepSeconds(0.5f);
             Do("swipe right");
         }
         Press("Select");
@@ -149,7 +150,7 @@ protected:
 };
 
 TEST_F(NewPlayer, MeetsTheWholeGameByTouchesAndFindsEverythingKept) {
-    ReachMainMenu();
+    EnterAsGuest();
     StartRun();
     PauseAndResume();
     ASSERT_NO_FATAL_FAILURE(ClearAStage());

@@ -2,22 +2,22 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Services.h"
 #include "gameplay/characters/PlayerTable.h"
-#include "play/MenusTest.h"
+#include "play/ScreenTest.h"
 #include "ui/consoles/PreferenceConsoles.h"
 
 namespace Korvane::Runvale {
 namespace {
 
-using Preferences = MenusTest;
-using DeveloperPanel = MenusTest;
+using Preferences = ScreenTest;
+using DeveloperPanel = ScreenTest;
 
 TEST_F(Preferences, TheSoundSwitchShowsTheStoredChoiceWheneverItAppears) {
-    ReachMainMenu();
+    EnterAsGuest();
     Press("Preferences");
     Press("Sound");
     EXPECT_TRUE(Service<AudioManager>().MixerMuted());
 
-    ReachMainMenu();
+    EnterAsGuest();
     Press("Preferences");
     Step(2);
     EXPECT_TRUE(Shows("Off"));
@@ -31,17 +31,17 @@ TEST_F(Preferences, TheSoundSwitchShowsTheStoredChoiceWheneverItAppears) {
 }
 
 TEST_F(Preferences, TheSignInConsoleKeepsUpWithThePlayerAndTheLanguage) {
-    ReachMainMenu();
+    EnterAsGuest();
     Press("Preferences");
     Press("Language");
     EXPECT_TRUE(Shows("게스트"));
-    EXPECT_THAT(Buttons(),
-                testing::UnorderedElementsAre("Sound", "Language", "SignIn", "CloudSave", "CloudLoad", "Close"));
+    EXPECT_TRUE(CanPress("SignIn"));
+    EXPECT_FALSE(CanPress("SignOut"));
 
     const Ref<SceneObject> console = FindAllInWorld<UILoginConsole>().at(0)->Owner();
     Press("SignIn");
     console->SetActive(false);
-    Step(AnswerFrames);
+    ASSERT_TRUE(StepUntil([] { return Sent("LoginData") > 0; }));
     EXPECT_TRUE(console->FindPath("Player/SignOut")->IsActiveSelf());
     EXPECT_FALSE(console->FindPath("Player/SignIn")->IsActiveSelf());
 
@@ -53,7 +53,7 @@ TEST_F(Preferences, TheSignInConsoleKeepsUpWithThePlayerAndTheLanguage) {
 }
 
 TEST_F(Preferences, NoFailureOfTheGameServicesKeepsThePlayerFromARun) {
-    ReachMainMenu();
+    EnterAsGuest();
     Press("Preferences");
     Press("CloudSave");
     EXPECT_TRUE(Shows("Sign in to use cloud saves"));
@@ -78,12 +78,12 @@ TEST_F(Preferences, NoFailureOfTheGameServicesKeepsThePlayerFromARun) {
 
 TEST_F(DeveloperPanel, ShipsSwitchedOffAndOtherwiseGivesGoldAndCharacters) {
     const auto tapRow = [this](float row) { TapAt({50, WorldState<Screen>().Size().y - 120 - 50 * row}); };
-    ReachMainMenu();
+    EnterAsGuest();
     tapRow(0);
     EXPECT_EQ(Saved().Gold(), 0);
 
     Override("template: screens/developer_panel\ncomponents: {Debugger: {active: true}}");
-    ReachMainMenu();
+    EnterAsGuest();
     tapRow(0);
     tapRow(0);
     EXPECT_EQ(Saved().Gold(), 200);

@@ -108,7 +108,8 @@ TheGameStartsFromAnyFolderAndClosesCleanly() {
     expect_clean_exit
 }
 
-# Each press is repeated until the game's own notes show its effect.
+# Each press is repeated until the files that the game keeps show its effect. The points are the middles of "Guest" and
+# "Start" in a window of 540 x 960.
 play_a_run_by() {
     local gesture=$1
     rm -rf "$XDG_DATA_HOME"
