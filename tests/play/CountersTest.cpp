@@ -137,6 +137,13 @@ components:
     EXPECT_FALSE(isHidden()) << "a gain calls off the hiding";
     EXPECT_TRUE(StepUntil(isHidden, 1));
     EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+
+    Memory::i()->SetLevel(1);
+    Memory::i()->SetExp(10);
+    Send(CloudLoadData{});
+    Send(AddExpRequest{10});
+    EXPECT_TRUE(StepUntil(isHidden)) << "the bar goes on from a loaded save";
+    EXPECT_FLOAT_EQ(bar->Value(), 0.2f);
 }
 
 }  // namespace

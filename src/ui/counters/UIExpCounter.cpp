@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "gameplay/account/LevelTable.h"
 #include "messages/AccountMessages.h"
+#include "messages/ServiceMessages.h"
 #include "ui/counters/Counters.h"
 
 namespace Korvane::Runvale {
@@ -16,11 +17,16 @@ void UIExpCounter::Describe(Fields<UIExpCounter>& fields) {
 }
 
 void UIExpCounter::OnFirstFrame() {
+    subscriptions.Add(&UIExpCounter::OnAddExp);
+    subscriptions.Add<CloudLoadData>(&UIExpCounter::ShowAccount);
+    ShowAccount();
+}
+
+void UIExpCounter::ShowAccount() {
     displayLevel = Memory::i()->Level();
     target = static_cast<float>(Memory::i()->Exp());
     Refresh();
-    addExpSubscription.Add(&UIExpCounter::OnAddExp);
-    UITranslationSlider::OnFirstFrame();
+    SetValue(target);
 }
 
 void UIExpCounter::OnAfterFrame() {

@@ -23,6 +23,8 @@ private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
 
+    /// Jumps to what the save file says.
+    void ShowAccount();
     void OnAddExp(const AddExpData& data);
     void LevelUp();
     void Refresh();
@@ -37,7 +39,7 @@ private:
     float norma = 0;   ///< The experience that it takes to leave `displayLevel`.
     float target = 0;  ///< Counted from the start of `displayLevel`.
     Task hiding;
-    Subscriptions addExpSubscription{*this};
+    Subscriptions subscriptions{*this};  ///< They also reach the bar while it is hidden.
 };
 
 }  // namespace Korvane::Runvale
