@@ -65,6 +65,7 @@ void RegisterSession(TypeRegistry& types) {
               OnStageClearCinematicRoutine>();
     types.Add<OnEnemyFallOutRoutine, OnFollowerFallOutRoutine, OnPlayerFallOutRoutine, OnCharacterRingOutRoutine,
               OnEnemyRingOutRoutine, OnFollowerRingOutRoutine, OnPlayerRingOutRoutine>();
+    types.Add<OnGameOverRoutine, OnPlayerActivateRoutine, OnPlayerDeactivateRoutine>();
     types.Add<EndlessCamera, SmoothFollowCamera2D, SimpleRotator, PlanarShadow>();
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/camera/EndlessCamera.h"
 #include "gameplay/combat/Bullet.h"
 #include "gameplay/hazards/RotatableShooter.h"
+#include "gameplay/hazards/StandTurn.h"
 #include "gameplay/hazards/Trap.h"
 #include "gameplay/hazards/Turret.h"
 #include "gameplay/hazards/TurretNotifier.h"
@@ -268,6 +269,16 @@ TEST_F(HazardsTest, AShooterThatWasPooledInMidTurnComesBackWithoutItsBulletAndWo
     SecondsUntilShot();
     SecondsUntilShot();
     EXPECT_EQ(YawOf(Shots().at(0)->Owner()), 90);
+}
+
+TEST_F(HazardsTest, ATurnByNothingEndsAtOnceEvenInAPause) {
+    BeginRun("..R...... ....@....");
+    const Ref<Turret> turret = First<Turret>();
+    SetTimeScale(0);
+    Step();
+    const Vec3 forward = turret->Stand().Forward();
+    EXPECT_FALSE(turret->StartRoutine(TurnStand(turret->Stand(), 0, 2)).IsRunning());
+    EXPECT_THAT(turret->Stand().Forward(), IsAt(forward.x, forward.y, forward.z));
 }
 
 TEST_F(HazardsTest, APauseFreezesEveryHazard) {

@@ -203,6 +203,28 @@ TEST_F(MovementTest, ADisposedCharacterFreesBothItsTiles) {
     EXPECT_EQ(ReservedTiles(), 0);
 }
 
+TEST_F(MovementTest, CinematicModeEndsAMoveWhereItIsAndFreesBothItsTiles) {
+    BeginRun(OpenField);
+    Do("tap");
+    ASSERT_EQ(ReservedTiles(), 2);
+    const Vec2 taken = Place();
+    ThePlayer()->SetCinematic(true);
+    StepSeconds(1);
+    EXPECT_THAT(Place(), IsOnTile(taken.x, taken.y));
+    EXPECT_EQ(ReservedTiles(), 0);
+}
+
+TEST_F(MovementTest, AGoalTileStopsThePlayer) {
+    BeginRun(OpenField);
+    Do("tap");
+    for (const Ref<GroundCollider>& ground : FindAllInWorld<GroundCollider>()) {
+        if (glm::distance(PlaceOf(ground->Owner()), Vec2(0, 1)) < 0.5f) ground->Owner().SetTag("Goal");
+    }
+    StepSeconds(0.5f);
+    Walk("UL");
+    EXPECT_THAT(Place(), IsOnTile(0, 1));
+}
+
 TEST_F(MovementTest, HitsCostLivesExceptWhileInvincibleAndTheLastStopsTheCharacterWhereItIs) {
     Override("{PlayerData: characters/pip, lives: 3}");
     BeginRun(OpenField);

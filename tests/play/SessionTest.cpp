@@ -5,6 +5,7 @@
 #include "gameplay/bots/Enemy.h"
 #include "gameplay/camera/EndlessCamera.h"
 #include "gameplay/combat/Bullet.h"
+#include "gameplay/session/FlowRoutines.h"
 #include "gameplay/session/GameManager.h"
 #include "gameplay/tiles/TileInterfaces.h"
 #include "gameplay/track/Pattern.h"
@@ -81,12 +82,14 @@ TEST_F(SessionTest, EveryEndingCountsAsExactlyOnePlay) {
         SCOPED_TRACE(message);
         BeginRun("....@~...");
         Recorder<GameOverData> over;
+        const int freeGameOvers = Blackboard::i()->FreeGameOverCount();
         Blackboard::i()->SetSessionScore(++plays);
         cause();
         StepSeconds(12);
         ASSERT_EQ(over.Count(), 1);
         EXPECT_EQ(over.records[0].message, message);
         EXPECT_EQ(Memory::i()->PlayCount(), plays);
+        EXPECT_EQ(Blackboard::i()->FreeGameOverCount(), freeGameOvers - 1);
         EXPECT_TRUE(Blackboard::i()->isNewRecord);
         EXPECT_FALSE(ThePlayer());
     }
@@ -188,6 +191,45 @@ TEST_F(SessionTest, NothingIsMissedAtAnyFrameRateOrAcrossAStall) {
         run(1);
         EXPECT_TRUE(IsOver());
     }
+}
+
+TEST_F(SessionTest, NobodyRunsHeadOnThroughABulletInLongFrames) {
+    Override("{PlayerData: characters/pip, movementStyle: CONTINUOS_WALK, moveTime: 0.18}");
+    // Together they cover more ground in one long frame than they are deep, so the distance decides where they meet.
+    for (const float further : {0.f, 0.8f, 1.6f, 2.4f, 3.2f}) {
+        SCOPED_TRACE(further);
+        BeginRun("....@....");
+        Do("tap");
+        const Ref<Bullet> bullet = Shoot(0, 3);
+        bullet->SetFlight(6, 16);
+        bullet->Owner().SetPosition(bullet->Owner().Position() - Axis::Forward * further);
+        for (int frame = 0; frame < 10; ++frame) World::Current().RunFrame(0.1f);
+        EXPECT_TRUE(IsOver());
+    }
+}
+
+TEST_F(SessionTest, ABulletKeepsItsSpeedAtAnyFrameRate) {
+    BeginRun("....@....");
+    for (const int rate : {10, 30, 60, 144}) {
+        const Ref<Bullet> bullet = Shoot(2, 6);
+        for (int frame = 0; frame < rate; ++frame) World::Current().RunFrame(1.f / static_cast<float>(rate));
+        EXPECT_THAT(PlaceOf(bullet->Owner()), IsOnTile(2, 5)) << rate;
+    }
+}
+
+TEST_F(SessionTest, APlayerIsNeverRemovedWithItsPieceButEndsTheRunByLeavingTheView) {
+    BeginRun("....@....");
+    // As a platform or a slow step can carry it beyond the piece that it belongs to.
+    ThePlayer()->Owner().SetPosition(FromPlayer(0, 6));
+    EndlessCamera::i()->SetActivated(true);
+    EXPECT_TRUE(StepUntil(IsOver, 20));
+}
+
+TEST_F(SessionTest, AGameOverRoutineExecutesItsAction) {
+    Override("{OnGameOverRoutine: test/over, scoreBoardOpenAction: {type: RequestGamePause}}");
+    BeginRun("....@....");
+    GameManager::i()->StartRoutine(Assets().Find<OnGameOverRoutine>("test/over")->Run({}));
+    EXPECT_EQ(Sent("GamePauseRequest"), 1);
 }
 
 TEST_F(SessionTest, PiecesOfAnyLengthMeetWithoutASeamAndLeaveNothingBehindInThePool) {

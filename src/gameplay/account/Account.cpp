@@ -37,14 +37,15 @@ void ACCOUNT::DoSubscribeEvents() {
     SubscribeEvent(&ACCOUNT::OnRequestAddGold);
     SubscribeEvent(&ACCOUNT::OnRequestAddPlayCount);
     SubscribeEvent(&ACCOUNT::OnRequestConsumeGold);
-    SubscribeEvent<AdPlayCancelData>(&ACCOUNT::RefillAllowances);
-    SubscribeEvent<AdPlayEndData>(&ACCOUNT::RefillAllowances);
+    SubscribeEvent<AdPlayCancelData>(&ACCOUNT::OnAdPlayEnd);
+    SubscribeEvent<AdPlayEndData>(&ACCOUNT::OnAdPlayEnd);
     SubscribeEvent(&ACCOUNT::OnRequestAddRewardCharacter);
     SubscribeEvent(&ACCOUNT::OnLeaderboardScoreLoaded);
 }
 
 void ACCOUNT::OnRequestAppStart() {
-    RefillAllowances();
+    ResetFreeGameRestartCount();
+    ResetFreeGameOverCount();
     const Platform last = Memory::LastLoginPlatform();
     if (last == Platform::None || last == Platform::Guest) {
         Broadcast(LoginPopupOpenRequest{});
@@ -152,8 +153,16 @@ void ACCOUNT::OnLeaderboardScoreLoaded(const LeaderboardRankData& data) {
     Blackboard::i()->rank = data.rank;
 }
 
-void ACCOUNT::RefillAllowances() {
+void ACCOUNT::OnAdPlayEnd() {
+    ResetFreeGameRestartCount();
+    ResetFreeGameOverCount();
+}
+
+void ACCOUNT::ResetFreeGameRestartCount() {
     Blackboard::i()->SetFreeGameRestartCount(GameSettings::Instance().freeGameRestartCount);
+}
+
+void ACCOUNT::ResetFreeGameOverCount() {
     Blackboard::i()->SetFreeGameOverCount(GameSettings::Instance().freeGameOverCount);
 }
 

@@ -37,8 +37,10 @@ private:
     void OnRequestSetFriendRecord(const SetFriendRecordRequest& request);
     void OnLeaderboardScoreLoaded(const LeaderboardRankData& data);
 
-    /// Restarts and game overs are free of interstitial ads again for a while.
-    void RefillAllowances();
+    // The restarts and game overs that are free of interstitial ads
+    void OnAdPlayEnd();
+    static void ResetFreeGameRestartCount();
+    static void ResetFreeGameOverCount();
 };
 
 }  // namespace Korvane::Runvale

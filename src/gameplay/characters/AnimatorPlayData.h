@@ -2,6 +2,7 @@
 
 #include "framework/animation/AnimatorParamData.h"
 #include "framework/animation/AnimatorStateData.h"
+#include "gameplay/characters/RandomPlayData.h"
 
 // The records that tell a character's model which animation to play.
 
@@ -47,18 +48,6 @@ public:
     ParamDataset param;
 };
 
-/// Candidates for an animation that is played now and then.
-class AnimatorRandomPlayData : public Asset {
-public:
-    static void Describe(Fields<AnimatorRandomPlayData>& fields);
-
-    /// Null when the chance is used and goes against it.
-    const AnimatorPlayData* GetRandomData(bool useChance) const;
-
-    std::vector<const AnimatorPlayData*> data;
-    float interval = 3;
-    float duration = 1.5f;
-    float chance = 1;
-};
+class AnimatorRandomPlayData : public RandomPlayData<AnimatorPlayData> {};
 
 }  // namespace Korvane::Runvale

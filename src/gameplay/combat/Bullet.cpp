@@ -36,6 +36,7 @@ void Bullet::DoSubscribeEvents() {
 void Bullet::OnResetRoutine() {
     ownFlight.reset();
     currentMoveDistance = 0;
+    secondsFlownEarly = 0;
     flyingSoundPlayed = false;
 }
 
@@ -49,15 +50,27 @@ float Bullet::RangeLeft() const {
     return tiles * GameSettings::Instance().tileSize - currentMoveDistance;
 }
 
+bool Bullet::CanFly() const {
+    return GameManager::IsInitialized() && data;
+}
+
+// A long frame is flown step by step: in one leap, the bullet could pass through whoever comes towards it.
+void Bullet::OnPhysicsStep() {
+    if (Time().delta <= PhysicsStep || !CanFly() || RangeLeft() <= 0) return;
+    const float seconds = std::min(PhysicsStep, Time().delta - secondsFlownEarly);
+    Move(seconds);
+    secondsFlownEarly += seconds;
+}
+
 void Bullet::OnFrame() {
-    if (!GameManager::IsInitialized() || !data) return;
+    if (!CanFly()) return;
     if (RangeLeft() <= 0) return Dispose();
-    Move();
+    Move(Time().delta - std::exchange(secondsFlownEarly, 0.f));
     PlayFlyingSoundNearPlayer();
 }
 
-void Bullet::Move() {
-    const float step = Time().delta * Speed();
+void Bullet::Move(float seconds) {
+    const float step = seconds * Speed();
     if (step == 0) return;
     currentMoveDistance += step;
     Owner().SetLocalPosition(Owner().LocalPosition() + Owner().Forward() * step);

@@ -37,17 +37,20 @@ private:
     void OnResetRoutine() override;
     void OnDisableRoutine() override { UnsubscribeEvents(); }
     void OnDisposeRoutine() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnStageClear(const StageClearData& cleared);
 
-    void Move();
+    bool CanFly() const;
+    void Move(float seconds);
     void PlayFlyingSoundNearPlayer();
 
     const BulletData* data = nullptr;
     int stageIndex = 0;
     std::optional<Flight> ownFlight;
     float currentMoveDistance = 0;
+    float secondsFlownEarly = 0;  ///< The part of this frame that its physics steps have flown already.
     bool flyingSoundPlayed = false;
 };
 

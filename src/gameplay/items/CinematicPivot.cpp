@@ -40,7 +40,7 @@ Routine CinematicPivot::Walk(Ref<SceneObject> character) {
         co_await WalkLeg(character, end, motion);
     } else {
         character->SetPose(spot, dummy->Rotation());
-        co_await NextFrame();
+        co_await Seconds(std::max(moveSpeed, 0.f) * Time().delta);
     }
     if (character && !victoryMotions.empty()) PlayOn(*character, *Rng().Pick(victoryMotions));
 }

@@ -1,5 +1,6 @@
 #include "gameplay/session/FlowRoutines.h"
 
+#include "framework/actions/UIAction.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/session/Blackboard.h"
 #include "gameplay/session/GameOverContextData.h"
@@ -50,6 +51,15 @@ Routine OnGameStartRoutine::Run(GameStartData) const {
 
 Routine OnGameOverCinematicRoutine::Run(GameOverData data) const {
     Broadcast(GameOverCinematicFinishData{data.wallpaper, data.sound, data.message});
+    co_return;
+}
+
+void OnGameOverRoutine::Describe(Fields<OnGameOverRoutine>& fields) {
+    fields.Require("scoreBoardOpenAction", &OnGameOverRoutine::scoreBoardOpenAction);
+}
+
+Routine OnGameOverRoutine::Run(GameOverData) const {
+    scoreBoardOpenAction->Execute();
     co_return;
 }
 

@@ -6,14 +6,25 @@
 
 // The routines that carry a run from one state to the next.
 
+namespace Korvane {
+class UIAction;
+}
+
 namespace Korvane::Runvale {
+
+/// Ends at once, without effect.
+template <class TRoutineData>
+class EmptyRoutine : public GameRoutine<TRoutineData> {
+public:
+    Routine Run(TRoutineData) const override { co_return; }
+};
+
+class OnPlayerActivateRoutine : public EmptyRoutine<PlayerActivateData> {};
+class OnPlayerDeactivateRoutine : public EmptyRoutine<PlayerDeactivateData> {};
 
 class OnCharacterFallOutRoutine : public GameRoutine<CharacterFallOutData> {};
 
-class OnCharacterRingOutRoutine : public GameRoutine<CharacterRingOutData> {
-public:
-    Routine Run(CharacterRingOutData) const override { co_return; }
-};
+class OnCharacterRingOutRoutine : public EmptyRoutine<CharacterRingOutData> {};
 
 // A bot that has fallen or dropped out of view is simply disposed.
 
@@ -51,6 +62,17 @@ public:
 class OnGameOverCinematicRoutine : public GameRoutine<GameOverData> {
 public:
     Routine Run(GameOverData data) const override;
+};
+
+/// Opens a scoreboard by an authored action. The session itself runs only the cinematic above.
+class OnGameOverRoutine : public GameRoutine<GameOverData> {
+public:
+    static void Describe(Fields<OnGameOverRoutine>& fields);
+
+    Routine Run(GameOverData data) const override;
+
+private:
+    const UIAction* scoreBoardOpenAction = nullptr;
 };
 
 class OnStageExitHitRoutine : public TagValidationRoutine<StageExitHitData> {

@@ -170,7 +170,7 @@ void GameManager::OnRequestGameOver(const GameOverRequest& request) {
                             request.sound, request.message};
     if (request.routine) StartRoutine(request.routine->Run(over));
     Broadcast(over);
-    Broadcast(AddPlayCountRequest{1});
+    AddPlayCount(1);
 }
 
 void GameManager::Revive() {
@@ -251,10 +251,18 @@ void GameManager::AddGold(int amount) {
     Broadcast(AddGoldRequest(amount));
 }
 
+void GameManager::AddPlayCount(int count) {
+    Broadcast(AddPlayCountRequest{count});
+}
+
 void GameManager::PickedUpCoin(Vec3 position) {
     const int value = GameSettings::Instance().coinValue;
     AddGold(value);
-    Broadcast(FloatingTextRequest{position, std::to_string(value)});
+    CreateFloatingText(position, std::to_string(value));
+}
+
+void GameManager::CreateFloatingText(Vec3 position, const std::string& text) {
+    Broadcast(FloatingTextRequest{position, text});
 }
 
 void GameManager::GameRestartAdInitialize() {

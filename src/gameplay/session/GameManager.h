@@ -65,7 +65,9 @@ private:
     static void AddFriend(int count);
     static void AddScore(int points);
     void AddGold(int amount);
+    void AddPlayCount(int count);
     void PickedUpCoin(Vec3 position);
+    void CreateFloatingText(Vec3 position, const std::string& text);
 
     // Interstitial ads
     void GameRestartAdInitialize();

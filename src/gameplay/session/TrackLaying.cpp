@@ -46,7 +46,7 @@ bool GameManager::LayNextPattern() {
     pattern->SetStageIndex(next.stageIndex);
     Broadcast(MoveObjectToMainSceneRequest{pattern->Owner()});
 
-    // A pattern lies at the middle of a tile: of its middle one, or with an even length of the one just past the
+    // A pattern's origin is always the centre of a row: the middle one or, with an even length, the first beyond the
     // middle.
     const float tileSize = GameSettings::Instance().tileSize;
     const auto length = static_cast<float>(pattern->Length());
@@ -67,12 +67,14 @@ void GameManager::UpdateDistance() const {
 }
 
 void GameManager::CleanUpOldPatterns() {
-    std::erase_if(onScreenPatterns, [this](const LaidPattern& laid) {
-        if (!laid.pattern) return true;
-        if (!IsBehindCamera(laid)) return false;
-        laid.pattern->Dispose();
-        return true;
-    });
+    // A step or a platform can carry the player beyond its piece. Removed with it, the player would be gone from a run
+    // that never ends.
+    const Ref<Pattern> underPlayer = Blackboard::i()->activePlayer->Owner().FindInParents<Pattern>();
+    for (LaidPattern& laid : onScreenPatterns) {
+        if (laid.pattern && laid.pattern != underPlayer && IsBehindCamera(laid))
+            std::exchange(laid.pattern, {})->Dispose();
+    }
+    std::erase_if(onScreenPatterns, [](const LaidPattern& laid) { return !laid.pattern; });
 }
 
 bool GameManager::IsBehindCamera(const LaidPattern& laid) const {
