@@ -58,7 +58,11 @@ constexpr const char* Effects = R"(
 ---
 {FXPlayData: nothing}
 ---
-{template: player, components: {UISoundPlayer: {saveKey: Effect}, AudioSource: }}
+template: player
+components:
+  UISoundPlayer: {saveKey: Effect}
+  AudioSource:
+  InvokeZentorEvent: {generalTask: [{target: ., call: SetMasterMute, with: true}]}
 ---
 template: puddle
 position: [0.5, 0, 0]
@@ -179,7 +183,7 @@ TEST_F(EffectsTest, TheSoundPlayerKeepsItsValuesOnTheDeviceAndStopsOnlyTheClipNa
     TurnSoundOn();
     const Ref<UISoundPlayer> player = Spawn("player")->Find<UISoundPlayer>();
     player->SetVolume(0.25f);
-    UISoundPlayer::SetMasterMute(true);
+    player->Owner().CallByName("Invoke");
     EXPECT_EQ(preferences.Load<float>("Korvane.ZentorAudioSystem.Effect.Volume"), 0.25f);
     EXPECT_EQ(preferences.Load<int>("Korvane.ZentorAudioSystem.Master.Mute"), 1);
     EXPECT_EQ(UISoundPlayer::MasterVolume(), 1);

@@ -2,6 +2,8 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/storage/Files.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace Korvane {
@@ -29,6 +31,28 @@ TEST(DeviceTest, TheIdentifierIsMadeOnceForEachDataFolder) {
     EXPECT_NE(DesktopDevice({other.Path()}).UniqueIdentifier(), identifier);
 }
 
+TEST(DeviceTest, TheIdentifierOutlivesAnyDamageToOneOfItsFiles) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const std::string identifier = DesktopDevice({folder.Path()}).UniqueIdentifier();
+    const std::string sound = ReadFile(folder.Path() / "device.json").value();
+    std::string oneDigitOff = sound;
+    oneDigitOff[sound.find(identifier)] ^= 1;
+
+    for (const std::string& damaged : {oneDigitOff, sound.substr(0, 20), std::string(R"({"id": 7})"), std::string()}) {
+        for (const char* name : {"device.json", "device-backup.json"}) {
+            ASSERT_FALSE(WriteFileAtomically(folder.Path() / name, damaged));
+            EXPECT_EQ(DesktopDevice({folder.Path()}).UniqueIdentifier(), identifier) << damaged;
+            EXPECT_EQ(ReadFile(folder.Path() / name), sound);
+        }
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "device.json.damaged-1"), oneDigitOff);
+    EXPECT_EQ(log.warnings.size(), 8u);
+
+    std::filesystem::remove(folder.Path() / "device.json");
+    EXPECT_EQ(DesktopDevice({folder.Path()}).UniqueIdentifier(), identifier);
+}
+
 TEST(DeviceTest, TheEnvironmentChoosesFolderAndLocale) {
     const Variable home("HOME", "/home/pip"), language("LANG", "en_US.UTF-8");
     {
@@ -52,8 +76,8 @@ TEST(DeviceTest, LocaleNamesGiveLanguageAndCountry) {
 }
 
 TEST(CryptoTest, DigestsAndEncodingsMatchTheStandards) {
-    EXPECT_EQ(Crypto::ToHex(Crypto::Sha1("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
-    EXPECT_EQ(Crypto::ToHex(Crypto::Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(Crypto::ToSHA1Hash(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(Crypto::ToSHA1Hash("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
 
     const std::pair<std::string, std::string> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}};
     for (const auto& [data, text] : cases) {

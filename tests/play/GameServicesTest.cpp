@@ -70,6 +70,21 @@ TEST_F(SigningIn, TheTestAccountNeverReachesThePlatform) {
     EXPECT_THAT(messages.records, WithMessage<MessageDisplayRequest>("Please sign in first."));
 }
 
+TEST_F(SigningIn, CloudRequestsWithoutACurrentBackEndFailAndFreeTheScreen) {
+    Start();
+    Devices().gameServices.Authenticate([](bool, const std::string&) {});
+    Step();
+    Recorder<CloudSaveFailData> saves;
+    Recorder<CloudLoadFailData> loads;
+    Request(CloudSaveRequest{});
+    Request(CloudLoadRequest{});
+
+    EXPECT_THAT(saves.records, WithMessage<CloudSaveFailData>("NoBackEnd"));
+    EXPECT_THAT(loads.records, WithMessage<CloudLoadFailData>("NoBackEnd"));
+    EXPECT_EQ(Sent("AsyncOperationIndicatorOpenRequest"), 2);
+    EXPECT_EQ(Sent("AsyncOperationIndicatorCloseRequest"), 2);
+}
+
 class CloudSaves : public ServicesTest {
 protected:
     void SetUp() override {

@@ -22,6 +22,7 @@ TEST_F(StartUp, SendsItsTwoRequestsAFrameApartAndThenHasASaveFile) {
     Step();
     EXPECT_EQ(ActiveSceneName(), "start");
     EXPECT_EQ(Service<IDevice>().TargetFrameRate(), 60);
+    EXPECT_EQ(Service<IDevice>().GetLoadingPriority(), LoadingPriority::High);
     EXPECT_EQ(Sent("AppInitializeRequest"), 1);
     EXPECT_EQ(Sent("AppStartRequest"), 0);
     EXPECT_FALSE(Memory::i()->HasFile());

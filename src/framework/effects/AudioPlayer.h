@@ -15,7 +15,10 @@ public:
         fields.Add("saveKey", &AudioPlayer::saveKey)
             .Bind("SetVolume", &AudioPlayer::SetVolume)
             .Bind("SetPitch", &AudioPlayer::SetPitch)
-            .Bind("SetMute", &AudioPlayer::SetMute);
+            .Bind("SetMute", &AudioPlayer::SetMute)
+            .Bind("SetMasterVolume", &AudioPlayer::AsMember<SetMasterVolume, float>)
+            .Bind("SetMasterPitch", &AudioPlayer::AsMember<SetMasterPitch, float>)
+            .Bind("SetMasterMute", &AudioPlayer::AsMember<SetMasterMute, bool>);
     }
 
     static float MasterVolume() { return Master().Volume(); }
@@ -40,7 +43,13 @@ protected:
     Ref<AudioSource> source;
 
 private:
-    static AudioPreferences Master() { return AudioPreferences("Master"); }
+    /// Events call member functions only.
+    template <auto Setter, class Value>
+    void AsMember(Value value) const {
+        Setter(value);
+    }
+
+    static AudioPreferences Master() { return AudioPreferences(AudioPreferences::MasterName); }
     AudioPreferences Own() const { return AudioPreferences(saveKey); }
 
     void OnAwakeRoutine() final { OnAwakeSubRoutine(); }

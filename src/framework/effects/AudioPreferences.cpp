@@ -4,29 +4,40 @@
 #include "platform/storage/Preferences.h"
 
 namespace Korvane {
+namespace {
+
+constexpr char SAVE_KEY_MASTER_VOLUME[] = "Korvane.ZentorAudioSystem.Master.Volume";
+constexpr char SAVE_KEY_MASTER_PITCH[] = "Korvane.ZentorAudioSystem.Master.Pitch";
+constexpr char SAVE_KEY_MASTER_MUTE[] = "Korvane.ZentorAudioSystem.Master.Mute";
+
+}  // namespace
 
 float AudioPreferences::Volume() const {
-    return Service<Preferences>().Load(VolumeKey(), 1.f);
+    return Service<Preferences>().Load(Key(SAVE_KEY_MASTER_VOLUME), 1.f);
 }
 
 void AudioPreferences::SetVolume(float value) const {
-    Service<Preferences>().Save(VolumeKey(), value);
+    Service<Preferences>().Save(Key(SAVE_KEY_MASTER_VOLUME), value);
 }
 
 float AudioPreferences::Pitch() const {
-    return Service<Preferences>().Load(PitchKey(), 1.f);
+    return Service<Preferences>().Load(Key(SAVE_KEY_MASTER_PITCH), 1.f);
 }
 
 void AudioPreferences::SetPitch(float value) const {
-    Service<Preferences>().Save(PitchKey(), value);
+    Service<Preferences>().Save(Key(SAVE_KEY_MASTER_PITCH), value);
 }
 
 bool AudioPreferences::Mute() const {
-    return Service<Preferences>().Load(MuteKey(), 0) > 0;
+    return Service<Preferences>().Load(Key(SAVE_KEY_MASTER_MUTE), 0) > 0;
 }
 
 void AudioPreferences::SetMute(bool value) const {
-    Service<Preferences>().Save(MuteKey(), value ? 1 : 0);
+    Service<Preferences>().Save(Key(SAVE_KEY_MASTER_MUTE), value ? 1 : 0);
+}
+
+std::string AudioPreferences::Key(std::string masterKey) const {
+    return masterKey.replace(masterKey.find(MasterName), std::string_view(MasterName).size(), name);
 }
 
 }  // namespace Korvane

@@ -7,7 +7,9 @@ namespace Korvane {
 /// The volume, pitch and mute values that the device preferences keep under one name.
 class AudioPreferences {
 public:
-    explicit AudioPreferences(const std::string& name) : prefix("Korvane.ZentorAudioSystem." + name) {}
+    static constexpr char MasterName[] = "Master";
+
+    explicit AudioPreferences(std::string saveKey) : name(std::move(saveKey)) {}
 
     float Volume() const;
     void SetVolume(float value) const;
@@ -17,11 +19,10 @@ public:
     void SetMute(bool value) const;
 
 private:
-    std::string VolumeKey() const { return prefix + ".Volume"; }
-    std::string PitchKey() const { return prefix + ".Pitch"; }
-    std::string MuteKey() const { return prefix + ".Mute"; }
+    /// The master's key with this name in place of the master's.
+    std::string Key(std::string masterKey) const;
 
-    std::string prefix;
+    std::string name;
 };
 
 }  // namespace Korvane

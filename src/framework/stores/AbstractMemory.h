@@ -14,10 +14,13 @@ public:
 
 protected:
     void DoSubscribeEvents() override {
-        this->SubscribeEvent([this](const AppInitializeRequest&) { PrepareGuestFile(); });
-        this->SubscribeEvent([this](const AppStartRequest&) { SelectStartFile(); }, {}, BeforeOtherHandlers);
-        this->SubscribeEvent([this](const SaveFileChangeRequest& request) { SwitchTo(request.ID); });
+        this->SubscribeEvent(&AbstractMemory::OnRequestAppInitialize);
+        this->SubscribeEvent(&AbstractMemory::OnRequestAppStart, {}, BeforeOtherHandlers);
+        this->SubscribeEvent(&AbstractMemory::OnRequestSaveFileChange);
     }
+    void OnRequestAppInitialize(const AppInitializeRequest&) { PrepareGuestFile(); }
+    virtual void OnRequestAppStart(const AppStartRequest&) { SelectStartFile(); }
+    virtual void OnRequestSaveFileChange(const SaveFileChangeRequest& request) { SwitchTo(request.ID); }
 
 private:
     /// Whoever else answers the start may then use the store, or switch it.

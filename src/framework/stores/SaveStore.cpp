@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::size_t SaltLength = 40;
 
-std::string ToSHA1Hash(std::string_view plainText) {
-    return Crypto::ToHex(Crypto::Sha1(plainText));
-}
-
 bool IsSalt(std::string_view text) {
     return text.size() == SaltLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
@@ -31,7 +27,8 @@ void SaveSalts::OnLoaded() {
 }
 
 SaveFileSettings SaveSalts::FileOf(const std::string& identity) const {
-    return {.path = ToSHA1Hash(identity + filenameSalt), .password = ToSHA1Hash(identity + passwordSalt)};
+    return {.path = Crypto::ToSHA1Hash(identity + filenameSalt),
+            .password = Crypto::ToSHA1Hash(identity + passwordSalt)};
 }
 
 void SaveStore::PrepareGuestFile() {

@@ -58,12 +58,12 @@ std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key
     return RunAes(Direction::Decrypt, cipher, key, iv);
 }
 
-std::string Sha1(std::string_view data) {
+std::string ToSHA1Hash(std::string_view data) {
     std::string digest(SHA_DIGEST_LENGTH, '\0');
     if (!EVP_Digest(data.data(), data.size(), Out(digest), nullptr, EVP_sha1(), nullptr)) {
         Log::Fatal("SHA-1 is not available");
     }
-    return digest;
+    return ToHex(digest);
 }
 
 std::string Sign(std::string_view data, std::string_view key) {

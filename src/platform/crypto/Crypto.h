@@ -16,8 +16,8 @@ std::optional<std::string> Encrypt(std::string_view plain, std::string_view key,
 /// Nothing also when the length or the padding is wrong. A result is no proof that the key was right.
 std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
-/// The digest's 20 bytes; see `ToHex`.
-std::string Sha1(std::string_view data);
+/// The SHA-1 digest as 40 lower-case hexadecimal digits.
+std::string ToSHA1Hash(std::string_view data);
 /// HMAC-SHA-256.
 std::string Sign(std::string_view data, std::string_view key);
 bool Verify(std::string_view data, std::string_view key, std::string_view signature);

@@ -6,17 +6,13 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "platform/crypto/Crypto.h"
-#include "platform/storage/ValueFile.h"
+#include "platform/device/DeviceIdentifier.h"
 
 namespace Korvane {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t IdentifierBytes = 16;
-constexpr std::string_view IdentifierKey = "id";
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -27,13 +23,6 @@ fs::path DataHome() {
     // By the base directory convention, a relative path counts as unset.
     const fs::path chosen = Variable("XDG_DATA_HOME");
     return chosen.is_absolute() ? chosen : fs::absolute(fs::path(Variable("HOME")) / ".local/share");
-}
-
-std::string LoadOrMakeIdentifier(const fs::path& dataFolder) {
-    ValueFile file(dataFolder / "device.json");
-    const std::string identifier = file.Load(IdentifierKey, Crypto::ToHex(Crypto::RandomBytes(IdentifierBytes)));
-    file.Save(IdentifierKey, identifier);
-    return identifier;
 }
 
 }  // namespace

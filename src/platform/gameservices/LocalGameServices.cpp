@@ -23,7 +23,7 @@ constexpr int OnlyRank = 1;
 
 /// Names come from callers, so they never become part of a path as they are.
 std::string FileNameFor(std::string_view name) {
-    return Crypto::ToHex(Crypto::Sha1(name));
+    return Crypto::ToSHA1Hash(name);
 }
 
 int Saturated(std::int64_t value) {

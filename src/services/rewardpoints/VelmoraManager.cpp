@@ -50,6 +50,10 @@ std::string Today() {
     return fmt::format("{:%F}", fmt::gmtime(LocalNow().time_since_epoch().count()));
 }
 
+bool DateChanged() {
+    return Service<Preferences>().Load<std::string>(TAG_VL_LASTDATE) != Today();
+}
+
 }  // namespace
 
 void VelmoraManager::Describe(Fields<VelmoraManager>& fields) {
@@ -69,12 +73,8 @@ bool VelmoraManager::VLActivated() const {
 }
 
 void VelmoraManager::VLCheckDate() {
-    if (!VLActivated() || !RequireUser()) return;
-    Preferences& preferences = Service<Preferences>();
-    const std::string today = Today();
-    if (preferences.Load<std::string>(TAG_VL_LASTDATE) == today) return;
-
-    preferences.Save(TAG_VL_LASTDATE, today);
+    if (!VLActivated() || !RequireUser() || !DateChanged()) return;
+    Service<Preferences>().Save(TAG_VL_LASTDATE, Today());
     Service<IHttpClient>().PostJson(settings->dailyLoginEndpoint + DailyLoginPath, Wire::DailyLogin{Account()}.ToJson(),
                                     TimeoutSeconds);
 }
@@ -99,7 +99,7 @@ void VelmoraManager::OpenVLApp() {
     if (!VLActivated()) return;
     if (TestMode()) return Log::Warning("Test VL App Open");
     IDevice& device = Service<IDevice>();
-    if (!device.LaunchApp(settings->App().packageName)) device.OpenPage(settings->App().storePage);
+    if (!device.LaunchApp(settings->GetVelmoraAppPackageName())) device.OpenPage(settings->GetVelmoraAppPageURL());
     StartRoutine(LinkAfterVisit(/*tellResult=*/false));
 }
 

@@ -16,8 +16,9 @@ public:
 
     static void Describe(Fields<VelmoraSettings>& fields);
 
-    /// The partner's app at the store that this build is for.
-    const PartnerApp& App() const;
+    // Of the partner's app at the store that this build is for.
+    const std::string& GetVelmoraAppPackageName() const { return App().packageName; }
+    const std::string& GetVelmoraAppPageURL() const { return App().storePage; }
 
     // Scheme, host and port, without a slash at the end.
     std::string frontPageEndpoint;
@@ -29,6 +30,8 @@ public:
     std::string aesKey;    ///< 32 characters, for the account link. Never log it.
 
 private:
+    const PartnerApp& App() const;
+
     PartnerApp app;
     PartnerApp onestoreApp;
 };
