@@ -1,4 +1,4 @@
-#include "play/MenusTest.h"
+#include "play/ScreenTest.h"
 #include "services/rewardpoints/AES.h"
 
 namespace Korvane::Runvale {
@@ -30,7 +30,7 @@ private:
 };
 
 /// The reward points as the shipped screens offer them.
-class Partner : public MenusTest {
+class Partner : public ScreenTest {
 protected:
     ~Partner() override { game.reset(); }
 
@@ -46,7 +46,7 @@ protected:
     }
     void LoseARun() {
         Press("Start");
-        ASSERT_TRUE(StepUntil([] { return Offers("Restart"); }, 60));
+        ASSERT_TRUE(StepUntil([] { return CanPress("Restart"); }, 60));
     }
 
     WillingPartner partner;
@@ -77,7 +77,7 @@ TEST_F(Partner, ASignedInPlayerLogsInDailyLinksAndEarnsAPointForARun) {
 TEST_F(Partner, HearsNothingAsShippedNorOfAGuest) {
     EnterAs("SignIn");
     LoseARun();
-    SignOut();
+    Send(LogoutRequest{});
 
     SwitchOn();
     EnterAs("Guest");
