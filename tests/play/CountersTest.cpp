@@ -49,7 +49,7 @@ TEST_F(Counters, OnlyTheNewestOfAKindCountsAndItGoesOnDuringAPause) {
 }
 
 TEST_F(Counters, WithoutAnIntervalACounterJumpsWithTheSoundOfItsDirection) {
-    StartWith("UIGoldCounter: {translationInterval: 0, increaseSound: sounds/coin, decreaseSound: sounds/bump}");
+    StartWith("UIGoldCounter: {translationInterval: 0, increaseSound: sounds/coin, decreaseSound: sounds/poof}");
     Memory::i()->SetGold(10);
     const Ref<Label> label = AddCounter();
     EXPECT_FALSE(IsHeard("coin")) << "the first value is shown silently";
@@ -58,10 +58,10 @@ TEST_F(Counters, WithoutAnIntervalACounterJumpsWithTheSoundOfItsDirection) {
     Step();
     EXPECT_EQ(label->Text(), "50");
     EXPECT_TRUE(IsHeard("coin"));
-    EXPECT_FALSE(IsHeard("bump"));
+    EXPECT_FALSE(IsHeard("poof"));
     Memory::i()->SetGold(20);
     Step();
-    EXPECT_TRUE(IsHeard("bump"));
+    EXPECT_TRUE(IsHeard("poof"));
 }
 
 TEST_F(Counters, EachShowsItsOwnSource) {
