@@ -5,10 +5,7 @@
 #include "engine/widgets/Rect.h"
 #include "framework/effects/SoundAsset.h"
 #include "gameplay/session/Blackboard.h"
-#include "messages/AccountMessages.h"
 #include "messages/AppMessages.h"
-#include "messages/ServiceMessages.h"
-#include "messages/SessionMessages.h"
 #include "ui/menus/MessageScreens.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIRewardedGold.h"
@@ -132,18 +129,13 @@ void UIManager::RouteOpenRequests() {
     OpensReused(asyncOperationIndicatorPrefab);
     OpensReused(velmoraMessagePrefab);
 
-    SubscribeEvent([this](const MessageDisplayRequest& request) {
-        Broadcast(MessageBarOpenRequest{request.message, false, UIMessageBar::PlainMessagePosition});
-    });
+    SubscribeEvent(&UIManager::OnRequestMessageDisplay);
 }
 
 void UIManager::RouteServiceNews() {
     Forward<LoginProcessStartData, AsyncOperationIndicatorOpenRequest>();
     ShowsResult<LoginData>(onLoginSuccessMessage);
-    SubscribeEvent<LoginFailureData>([this] {
-        ShowResult(onLoginFailMessage);
-        Broadcast(LoginFailurePopupOpenRequest{});
-    });
+    SubscribeEvent<LoginFailureData>(&UIManager::OnLoginFailure);
 
     Forward<CloudProcessStartData, AsyncOperationIndicatorOpenRequest>();
     ShowsResult<CloudSaveData>(onCloudSaveSuccessMessage);
@@ -154,28 +146,47 @@ void UIManager::RouteServiceNews() {
     Forward<AdPlayRequest, AsyncOperationIndicatorCloseRequest>();
     Forward<AdPlayCancelData, ButtonBlockerCloseRequest>();
     Forward<AdPlayEndData, ButtonBlockerCloseRequest>();
-    SubscribeEvent([this](const AdPlayData& ad) {
-        if (ad.adPlayType != AdPlayType::Reward_StageBonus) return;
-        Broadcast(RewardedGoldOpenRequest{Blackboard::i()->AdRewardValue()});
-    });
+    SubscribeEvent(&UIManager::OnAdPlay);
 }
 
 void UIManager::RouteGameNews() {
-    SubscribeEvent<SceneLoadData>([this] {
-        Broadcast(MainMenuOpenRequest{});
-        Broadcast(UnderlayerOpenRequest{});
-    });
-    SubscribeEvent([this](const AddGoldData& gain) {
-        if (!gain.displayMessage) return;
-        Broadcast(MessageBarOpenRequest{FillIn("Get {0}", gain.amount), true, gain.worldPosition});
-    });
-    SubscribeEvent([this](const StageClearCinematicStartData& cinematic) {
-        const StageClearData& stage = cinematic.stageClearData;
-        Broadcast(StageClearScoreboardOpenRequest{stage.stageIndex, stage.stageDistance, stage.stageFriendCount});
-    });
-    SubscribeEvent([this](const GameOverCinematicFinishData& ending) {
-        Broadcast(GameOverScoreboardOpenRequest{ending.wallpaper, ending.sound, ending.message});
-    });
+    SubscribeEvent<SceneLoadData>(&UIManager::OnSceneLoaded);
+    SubscribeEvent(&UIManager::OnAddGold);
+    SubscribeEvent(&UIManager::OnStageClearCinematicStart);
+    SubscribeEvent(&UIManager::OnGameOverCinematicFinish);
+}
+
+void UIManager::OnRequestMessageDisplay(const MessageDisplayRequest& request) const {
+    Broadcast(MessageBarOpenRequest{request.message, false, UIMessageBar::PlainMessagePosition});
+}
+
+void UIManager::OnLoginFailure() const {
+    ShowResult(onLoginFailMessage);
+    Broadcast(LoginFailurePopupOpenRequest{});
+}
+
+void UIManager::OnAdPlay(const AdPlayData& ad) const {
+    if (ad.adPlayType != AdPlayType::Reward_StageBonus) return;
+    Broadcast(RewardedGoldOpenRequest{Blackboard::i()->AdRewardValue()});
+}
+
+void UIManager::OnSceneLoaded() const {
+    Broadcast(MainMenuOpenRequest{});
+    Broadcast(UnderlayerOpenRequest{});
+}
+
+void UIManager::OnAddGold(const AddGoldData& gain) const {
+    if (!gain.displayMessage) return;
+    Broadcast(MessageBarOpenRequest{FillIn("Get {0}", gain.amount), true, gain.worldPosition});
+}
+
+void UIManager::OnStageClearCinematicStart(const StageClearCinematicStartData& cinematic) const {
+    const StageClearData& stage = cinematic.stageClearData;
+    Broadcast(StageClearScoreboardOpenRequest{stage.stageIndex, stage.stageDistance, stage.stageFriendCount});
+}
+
+void UIManager::OnGameOverCinematicFinish(const GameOverCinematicFinishData& ending) const {
+    Broadcast(GameOverScoreboardOpenRequest{ending.wallpaper, ending.sound, ending.message});
 }
 
 }  // namespace Korvane::Runvale

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/objects/MonoSingleton.h"
-#include "messages/Forward.h"
+#include "messages/AccountMessages.h"
+#include "messages/ScreenMessages.h"
+#include "messages/ServiceMessages.h"
+#include "messages/SessionMessages.h"
 
 namespace Korvane {
 class Rect;
@@ -73,12 +76,22 @@ private:
     /// Its open request opens the live screen again, or else a new copy.
     template <class TScreen>
     void OpensReused(Ref<TScreen> prefab);
+    /// Each `Record` is answered with an empty `Request`.
     template <class Record, class Request>
     void Forward();
+    /// Each `Record` is answered with `ShowResult`.
     template <class Record>
     void ShowsResult(const std::string& phrase);
     /// Ends the wait for an outside service with a message.
     void ShowResult(const std::string& phrase) const;
+
+    void OnRequestMessageDisplay(const MessageDisplayRequest& request) const;
+    void OnLoginFailure() const;
+    void OnAdPlay(const AdPlayData& ad) const;
+    void OnSceneLoaded() const;
+    void OnAddGold(const AddGoldData& gain) const;
+    void OnStageClearCinematicStart(const StageClearCinematicStartData& cinematic) const;
+    void OnGameOverCinematicFinish(const GameOverCinematicFinishData& ending) const;
 
     Ref<UIUnderlayer> underlayerPrefab;
     Ref<UIMainMenu> mainMenuPrefab;

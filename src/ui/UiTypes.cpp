@@ -15,6 +15,7 @@
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMenuBarGrid.h"
 #include "ui/menus/UIRewardedGold.h"
+#include "ui/menus/UISpeechBalloon.h"
 #include "ui/roster/RosterCameraPivot.h"
 #include "ui/roster/RosterCharacter.h"
 #include "ui/roster/RosterController.h"
@@ -27,10 +28,10 @@
 #include "ui/screens/PlainScreens.h"
 #include "ui/screens/UIApplicationVersionLabel.h"
 #include "ui/screens/UICancelable.h"
+#include "ui/screens/UIEventRelay.h"
 #include "ui/shop/UIGachaponShop.h"
 #include "ui/shop/UIPickButton.h"
 #include "ui/shop/UIPickPriceCounter.h"
-#include "ui/screens/UIEventRelay.h"
 #include "ui/shop/UIRewardedCharacter.h"
 
 namespace Korvane {
@@ -45,8 +46,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<UIAdRewardCounter, UIAdRewardRemainCounter, UIBestScoreCounter, UIDistanceCounter, UIFriendCounter,
               UIGoldCounter, UILevelCounter, UIScoreCounter, UIStageIndexCounter, UITotalScoreCounter, UIExpCounter,
               UIRankCounter, UIFloatingText>();
-    types
-        .Add<UIMainMenu, UIMenuBarGrid, CharacterLabel, UIMessageBar, UIVelmoraMessage, UIRewardedGold>();
+    types.Add<UIMainMenu, UIMenuBarGrid, CharacterLabel, UISpeechBalloon>();
+    types.Add<UIMessageBar, UIVelmoraMessage, UIRewardedGold>();
     types.Add<UIStageStartScoreboard, UIStageClearScoreboard, UIGameOverScoreboard, UIStageIndexScoreCounter,
               UIDistanceScoreCounter, UIFollowerScoreCounter, UIStageScoreCounter>();
     types.Add<UILoginConsole, UISoundConsole, UILanguageConsole, Debugger>();

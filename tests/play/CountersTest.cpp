@@ -1,6 +1,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/widgets/Slider.h"
 #include "messages/AccountMessages.h"
+#include "messages/SessionMessages.h"
 #include "play/ScreenTest.h"
 #include "ui/counters/Counters.h"
 
@@ -110,6 +111,18 @@ children: {Icon: {active: false}}
         EXPECT_FALSE(icon->IsActive());
         EXPECT_TRUE(Shows(text));
     }
+}
+
+TEST_F(Counters, TheFriendsWhoEarnedExperienceShowBesideTheBarUntilTheNextStage) {
+    BeginRun("....@....");
+    StepSeconds(2);
+    Session().SetStageFriendCount(2);
+    Send(AddExpRequest{200});
+    Step();
+    EXPECT_TRUE(Shows("+2"));
+    Send(StageStartRequest{.stageIndex = 2});
+    Step();
+    EXPECT_FALSE(Shows("+2") || Shows("+0"));
 }
 
 TEST_F(Counters, TheExperienceBarComesBackForAGainFillsLevelByLevelAndHides) {

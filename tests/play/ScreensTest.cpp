@@ -111,6 +111,34 @@ TEST_F(Screens, ASpeechBubbleEndsOnRequestAndLeavesNoSubscriptionBehind) {
     EXPECT_EQ(Bus::Instance().SubscriptionCount(), subscriptions);
 }
 
+TEST_F(Screens, ASpeechBubbleAtEitherSideStaysOnScreenAndPointsAtItsSpeaker) {
+    EnterMainMenu();
+    const float width = WorldState<Screen>().Size().x;
+    for (const float x : {0.05f * width, 0.5f * width, 0.95f * width}) {
+        const Ref<SceneObject> bubble = Spawn("bubbles/here");
+        bubble->SetParent(UIMainMenu::i()->Owner(), Keep::LocalPose);
+        bubble->SetPosition({x, 400, 0});
+        StepSeconds(0.5f);
+        const Ref<SceneObject> balloon = bubble->FindChild("Balloon");
+        const float halfWidth = balloon->Find<Rect>()->Size().x * balloon->Scale().x / 2;
+        EXPECT_GE(balloon->Position().x - halfWidth, 0);
+        EXPECT_LE(balloon->Position().x + halfWidth, width);
+        EXPECT_NEAR(balloon->FindChild("Tail")->Position().x, x, 1);
+    }
+}
+
+TEST_F(Screens, TheMenuWithdrawsItsOfferOfADrawWhenAnotherSaveIsLoaded) {
+    Start();
+    Saved().SetGold(100);
+    EnterGameScene();
+    ASSERT_TRUE(WaitForButton("Shop"));
+    Saved().SetGold(0);
+    Send(CloudLoadData{});
+    Step();
+    EXPECT_TRUE(CanPress("Start"));
+    EXPECT_FALSE(CanPress("Shop"));
+}
+
 TEST_F(Screens, TheMenuNamesTheCharacterInThePlayersLanguage) {
     EnterMainMenu();
     EXPECT_TRUE(Shows("Pip"));
@@ -253,6 +281,7 @@ TEST_F(Screens, TheBarsAfterARunAreThoseThatAreOfUse) {
             bars.push_back(bar->Name());
         }
         EXPECT_EQ(bars, run.bars);
+        EXPECT_TRUE(Shows("Stage"));
     }
 }
 

@@ -56,7 +56,7 @@ void UICharacter::ReplacePlaceholder() {
     SceneObject& character = SpawnExhibit(*data, model->modelPivot);
     character.SetLocalPosition(placeholder.LocalPosition());
     character.SetLocalRotation(placeholder.LocalRotation());
-    // Or it would still get its first frame, and begin to play.
+    // Destruction waits for the end of the frame, and by then an active placeholder would have begun to play.
     placeholder.SetActive(false);
     placeholder.Destroy();
 }

@@ -8,13 +8,15 @@ namespace Korvane::Runvale {
 void UIEventRelay::Describe(Fields<UIEventRelay>& fields) {
     fields.Add("onGameStart", &UIEventRelay::onGameStart)
         .Add("onStageStart", &UIEventRelay::onStageStart)
-        .Add("onLoginFailure", &UIEventRelay::onLoginFailure);
+        .Add("onLoginFailure", &UIEventRelay::onLoginFailure)
+        .Add("onCloudLoad", &UIEventRelay::onCloudLoad);
 }
 
 void UIEventRelay::DoSubscribeEvents() {
     SubscribeEvent<GameStartData>([this] { onGameStart.Invoke(); });
     SubscribeEvent<StageStartData>([this] { onStageStart.Invoke(); });
     SubscribeEvent<LoginFailureData>([this] { onLoginFailure.Invoke(); });
+    SubscribeEvent<CloudLoadData>([this] { onCloudLoad.Invoke(); });
 }
 
 }  // namespace Korvane::Runvale

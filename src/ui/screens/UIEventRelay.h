@@ -17,6 +17,7 @@ private:
     Event<> onGameStart;
     Event<> onStageStart;  ///< The first stage included.
     Event<> onLoginFailure;
+    Event<> onCloudLoad;
 };
 
 }  // namespace Korvane::Runvale
