@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <random>
@@ -41,7 +42,6 @@ void RunFrames(Application& application, Display& display) {
 }
 
 void Play() {
-    const Documents assets = Documents::FromFolder(Application::AssetsFolder());
     Display display({.title = "Runvale"});
     const std::unique_ptr<Speakers> speakers = Speakers::Open();
     ApplicationOptions options{.world = {.seed = std::random_device()(), .calendar = WallClock},
@@ -49,7 +49,9 @@ void Play() {
                                .screen = display.GetWindow().Size(),
                                .audioDevice = speakers ? &speakers->Device() : nullptr};
     options.device.openPage = OpenInBrowser;
-    Application application(assets, std::move(options));
+    Application application(Documents::FromFolder(Application::AssetsFolder()), std::move(options));
+    // Parsing and building the assets took tens of megabytes that are never needed again.
+    malloc_trim(0);
     if (speakers) speakers->Prepare(Assets().All<AudioClip>());
     RunFrames(application, display);
 }

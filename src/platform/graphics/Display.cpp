@@ -1,5 +1,6 @@
 #include "platform/graphics/Display.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "platform/graphics/RenderTargets.h"
 #include "platform/painter/WidgetPainter.h"
@@ -18,12 +19,14 @@ Display::Display(const WindowOptions& options) : window(options), painters(std::
 Display::~Display() = default;
 
 void Display::Draw() {
-    if (const Ref<Camera> first = Camera::Main(); !first || !first->ClearsBackground()) {
+    Animator::PoseDecorations();
+    const bool hidden = painters->widgets.Collect();
+    if (const Ref<Camera> first = Camera::Main(); hidden || !first || !first->ClearsBackground()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const Ref<Camera>& camera : Camera::All()) {
-        if (!camera->Target()) painters->cameras.Paint(*camera);
+        if (!hidden && !camera->Target()) painters->cameras.Paint(*camera);
     }
     painters->targets.ReleaseUnused();
     painters->widgets.Paint();

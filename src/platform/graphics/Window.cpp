@@ -34,6 +34,8 @@ void KeepFreedMemory() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    // With one heap for all threads, what one of them has freed serves the others too.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 Screen FitToDisplay(Screen size) {

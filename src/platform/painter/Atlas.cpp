@@ -8,7 +8,7 @@ constexpr int PageSide = 1024;
 constexpr int LargestShared = 400;
 /// Transparent pixels round each bitmap on a shared page, so that filtering never reaches a neighbour.
 constexpr int Gutter = 1;
-constexpr int BudgetPixels = 4 * PageSide * PageSide;
+constexpr int BudgetPixels = 2 * PageSide * PageSide;
 
 }  // namespace
 

@@ -51,6 +51,16 @@ bool IsOffScreen(const Brush& brush) {
     return !Area{-reach, WorldState<Screen>().Size() + reach}.Contains(center);
 }
 
+bool HidesScreen(const WidgetDraw& draw) {
+    const auto* fill = std::get_if<FillShape>(&draw.shape);
+    if (!fill || (fill->color * draw.brush.tint).a < 1 || draw.brush.placement.IsCollapsed()) return false;
+    const Area pixelCenters{Vec2(0.5f), WorldState<Screen>().Size() - 0.5f};
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    return std::ranges::all_of(corners, [&](Vec2 corner) {
+        return draw.brush.area.Contains(draw.brush.placement.ToLocal(pixelCenters.At(corner)));
+    });
+}
+
 /// The four lines each way that cut a rectangle into nine.
 std::array<Vec2, 4> Cuts(const Area& area, Vec2 low, Vec2 high) {
     return {area.min, area.min + low, area.max - high, area.max};
@@ -64,8 +74,15 @@ Area Slice(const std::array<Vec2, 4>& cuts, int column, int row) {
 
 WidgetPainter::WidgetPainter(TextureLookup lookup) : textureOf(std::move(lookup)), typeface(Typeface::DefaultFile()) {}
 
-void WidgetPainter::Paint() {
+bool WidgetPainter::Collect() {
     WorldState<WidgetSystem>().Draw(list);
+    const auto cover = std::find_if(list.rbegin(), list.rend(), HidesScreen);
+    if (cover == list.rend()) return false;
+    list.erase(list.begin(), std::next(cover).base());
+    return true;
+}
+
+void WidgetPainter::Paint() {
     for (const WidgetDraw& draw : list) {
         if (!IsOffScreen(draw.brush)) std::visit([&](const auto& shape) { Add(draw.brush, shape); }, draw.shape);
     }

@@ -18,7 +18,9 @@ public:
     /// Throws `DisplayError` when the font is missing.
     explicit WidgetPainter(TextureLookup lookup);
 
-    /// Over what is in the bound framebuffer. Expects all tests off, and leaves them and blending so.
+    /// Takes down what the widgets show now. Returns whether one of them hides the whole picture behind it.
+    bool Collect();
+    /// Paints that over what is in the bound framebuffer. Expects all tests off, and leaves them and blending so.
     void Paint();
 
 private:
