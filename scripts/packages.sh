@@ -6,7 +6,7 @@ game_packages=(
     libglm-dev libyaml-cpp-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libfmt-dev fonts-nanum
 )
 developer_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy xvfb xauth xdotool openssl
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy-16 xvfb xauth xdotool openssl
 )
 
 install_missing() {

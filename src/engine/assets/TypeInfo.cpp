@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Component.h"
 
@@ -28,8 +29,7 @@ void TypeInfo::Read(void* holder, const Node& map, Reader& reader) const {
     for (const auto& [key, value] : map.Entries()) {
         const auto field = std::ranges::find(fields, key.Text(), &Field::name);
         if (field == fields.end()) {
-            std::vector<std::string_view> names;
-            for (const auto& known : fields) names.push_back(known->name);
+            const auto names = fields | std::views::transform(&Field::name);
             key.FailExpecting(fmt::format("a field of {} ({})", name, fmt::join(names, ", ")));
         }
         (*field)->Read(holder, value, reader);

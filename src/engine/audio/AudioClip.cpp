@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/core.h>
+
 namespace Korvane {
 
 namespace {

@@ -45,7 +45,9 @@ public:
     /// `handler` takes a `const Record&` and returns whether it acted. Handlers run by ascending `order`.
     template <class Record, class Handler>
     Subscription Subscribe(Ref<Object> subscriber, Handler handler, Group group = {}, std::int64_t order = 0) {
-        auto call = [handler](const void* record, void*) -> bool { return handler(*static_cast<const Record*>(record)); };
+        auto call = [handler](const void* record, void*) -> bool {
+            return handler(*static_cast<const Record*>(record));
+        };
         return Add(ChannelOf<Record, void>(), {subscriber, group, order, call});
     }
 

@@ -117,7 +117,7 @@ void Batch::AddShadow(const DrawItem& item) {
             footprint.emplace_back(corner.x, corner.z);
         }
         corners.clear();
-        for (Vec2 corner : silhouette.Add(footprint)) corners.emplace_back(corner.x, ground, corner.y);
+        for (const Vec2& corner : silhouette.Add(footprint)) corners.emplace_back(corner.x, ground, corner.y);
         AddPolygon(Pass::Shadow, shade);
     }
 }
@@ -131,7 +131,7 @@ void Batch::AddPolygon(Pass pass, Vec4 color) {
     auto& [vertices, indices] = passes[static_cast<std::size_t>(pass)];
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::u8vec4 bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
-    for (Vec3 corner : corners) vertices.push_back({Transform(view.viewProjection, corner), bytes});
+    for (const Vec3& corner : corners) vertices.push_back({Transform(view.viewProjection, corner), bytes});
     for (std::uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
         indices.push_back(first);
         indices.push_back(corner - 1);

@@ -13,7 +13,8 @@ Vec2 FromAbove(Vec3 point) {
 }  // namespace
 
 void GroundCover::Reset(Vec3 center) {
-    origin = {std::round(center.x) - Side / 2, center.y, std::round(center.z) - Side / 2};
+    constexpr int Half = Side / 2;
+    origin = {std::round(center.x) - Half, center.y, std::round(center.z) - Half};
     rows.fill({});
 }
 
@@ -36,7 +37,7 @@ bool GroundCover::Hides(std::span<const Vec3> corners, Vec4 eye) const {
     if (eye.y - origin.y * eye.w <= Tolerance) return false;
     Vec2 least{std::numeric_limits<float>::max()};
     Vec2 most{std::numeric_limits<float>::lowest()};
-    for (Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         const float depth = origin.y - corner.y;
         if (depth < -Tolerance) return false;
         const Vec3 toEye = Vec3(eye) - corner * eye.w;

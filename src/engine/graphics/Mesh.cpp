@@ -67,7 +67,7 @@ private:
         if (glm::length(area) < Tolerance * Tolerance * 10) return;
 
         float inwards = 0;
-        for (Vec3 corner : corners) inwards += glm::dot(area, corner - outline[0]);
+        for (const Vec3& corner : corners) inwards += glm::dot(area, corner - outline[0]);
         const Vec3 normal = glm::normalize(inwards > 0 ? -area : area);
         const float offset = glm::dot(normal, outline[0]);
         faces.push_back({std::move(outline), normal, offset});
@@ -106,7 +106,7 @@ void Append(Mesh& mesh, const Polygon& face, const Paint& paint) {
     const float lift = Lift * static_cast<float>(face.layer);
     mesh.faces.push_back({face.normal, face.offset + lift, paint, static_cast<std::uint32_t>(mesh.corners.size()),
                           static_cast<std::uint32_t>(face.corners.size())});
-    for (Vec3 corner : face.corners) mesh.corners.push_back(corner + face.normal * lift);
+    for (const Vec3& corner : face.corners) mesh.corners.push_back(corner + face.normal * lift);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void Model::OnLoaded() {
     AddShapes(users, Mat4(1));
     bounds = {Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const Shape& shape : shapes) {
-        for (Vec3 corner : shape.Corners()) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+        for (const Vec3& corner : shape.Corners())
+            bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     }
 }
 

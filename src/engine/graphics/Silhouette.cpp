@@ -58,7 +58,7 @@ bool Silhouette::Covers(std::span<const Vec2> points) const {
 template <class Points>
 void Silhouette::AppendHalfOutline(const Points& sorted) {
     const std::size_t start = corners.size();
-    for (Vec2 point : sorted) {
+    for (const Vec2& point : sorted) {
         while (corners.size() >= start + 2 && Turn(corners.end()[-2], corners.back(), point) <= 0) corners.pop_back();
         corners.push_back(point);
     }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <string>
 
 namespace Korvane {
 namespace {

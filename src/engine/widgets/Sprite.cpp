@@ -39,8 +39,8 @@ void Sprite::OnLoaded() {
         size = ViewBoxSize(svg);
         svg = AsGroup(svg);
     }
-    if (!(size.x > 0 && size.y > 0))
-        throw InvalidData("a sprite needs a 'size', or an <svg> whose viewBox starts at 0 0");
+    const bool hasSize = size.x > 0 && size.y > 0;
+    if (!hasSize) throw InvalidData("a sprite needs a 'size', or an <svg> whose viewBox starts at 0 0");
 
     const Vec2 middle = size - Vec2(border.x + border.z, border.y + border.w);
     if (middle.x <= 0 || middle.y <= 0 || glm::any(glm::lessThan(border, Vec4(0)))) {

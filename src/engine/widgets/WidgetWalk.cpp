@@ -21,22 +21,22 @@ void ForLiveWidgets(const SceneObject& object, Action action) {
 }  // namespace
 
 void WidgetWalk::Draw(std::span<const Ref<Canvas>> canvases, WidgetDrawList& list) {
-    WidgetWalk(canvases,
-               [&](const Widget& widget, const Widget::Context& context) { widget.Draw(context.brush, list); });
+    WidgetWalk walk([&](const Widget& widget, const Widget::Context& context) { widget.Draw(context.brush, list); });
+    walk.Over(canvases);
 }
 
 std::vector<TouchTarget> WidgetWalk::Targets(std::span<const Ref<Canvas>> canvases) {
     std::vector<TouchTarget> targets;
-    WidgetWalk(canvases, [&](const Widget& widget, const Widget::Context& context) {
+    WidgetWalk walk([&](const Widget& widget, const Widget::Context& context) {
         if (!context.touchable || !widget.TakesTouches()) return;
         // Not the brush's placement: a button that sinks in under a finger must not slip from under it.
         targets.push_back({widget, Placement::Of(widget.Owner().Matrix()), context.brush.area, context.interactable});
     });
+    walk.Over(canvases);
     return targets;
 }
 
-WidgetWalk::WidgetWalk(std::span<const Ref<Canvas>> canvases, Visitor widgetVisitor)
-    : visitor(std::move(widgetVisitor)) {
+void WidgetWalk::Over(std::span<const Ref<Canvas>> canvases) {
     for (const Ref<Canvas>& canvas : canvases) {
         const Area area = static_cast<Rect&>(*canvas).Arrange({});
         Visit(canvas->Owner(), {.brush = {Placement::Of(canvas->Owner().Matrix()), area, Canvas::PixelsPerUnit()}});

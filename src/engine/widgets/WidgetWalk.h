@@ -25,8 +25,9 @@ public:
 private:
     using Visitor = std::function<void(const Widget&, const Widget::Context&)>;
 
-    WidgetWalk(std::span<const Ref<Canvas>> canvases, Visitor widgetVisitor);
+    explicit WidgetWalk(Visitor widgetVisitor) : visitor(std::move(widgetVisitor)) {}
 
+    void Over(std::span<const Ref<Canvas>> canvases);
     void Enter(SceneObject& object, Widget::Context context);
     void Visit(SceneObject& object, Widget::Context context);
 

@@ -18,7 +18,7 @@ std::string ReadLocale(const IDevice& device) {
         Log::Message("locale null");
         return {};
     }
-    const std::string text = locale->language + "_" + locale->country;
+    std::string text = locale->language + "_" + locale->country;
     Log::Message("Android lang: {}", text);
     return text;
 }

@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include <algorithm>
+
 namespace Korvane {
 
 namespace {

@@ -14,7 +14,7 @@ constexpr std::string_view DigestKey = "digest";
 /// Nothing when the file is missing or damaged; a damaged one is set aside.
 std::optional<std::string> ReadIdentifier(ValueFile& file) {
     if (file.All().empty()) return std::nullopt;
-    if (const std::optional<std::string> identifier = file.Load<std::string>(IdentifierKey)) {
+    if (std::optional<std::string> identifier = file.Load<std::string>(IdentifierKey)) {
         const std::string digest = Crypto::ToSHA1Hash(*identifier);
         // A start that was cut short may not have got as far as the digest.
         if (file.Load(DigestKey, digest) == digest) return identifier;
@@ -29,7 +29,7 @@ std::string LoadOrMakeIdentifier(const std::filesystem::path& dataFolder) {
     ValueFile original(dataFolder / "device.json");
     ValueFile backup(dataFolder / "device-backup.json");
     const std::optional<std::string> spare = ReadIdentifier(backup);
-    const std::string identifier =
+    std::string identifier =
         ReadIdentifier(original).value_or(spare.value_or(Crypto::ToHex(Crypto::RandomBytes(IdentifierBytes))));
     if (spare && spare != identifier) SetAside(backup.FullPath());
 

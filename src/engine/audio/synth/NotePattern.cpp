@@ -1,5 +1,7 @@
 #include "engine/audio/synth/NotePattern.h"
 
+#include <fmt/core.h>
+
 #include <iterator>
 #include <sstream>
 
