@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "framework/pool/ObjectPool.h"
-#include "framework/settings/GameSettings.h"
 #include "gameplay/bots/Enemy.h"
 #include "gameplay/bots/EnemySpawnPoint.h"
 #include "gameplay/bots/HoldPlayer.h"
@@ -31,10 +30,6 @@ constexpr float EnemyHorizon = 2.5f;
 /// Seconds until a blade that has been released is out of the way.
 constexpr float BladeReturn = 0.2f;
 constexpr float SpotHalfWidth = 1.2f;
-
-float TileSize() {
-    return GameSettings::Instance().tileSize;
-}
 
 /// From one firing to the next.
 float RoundOf(const Turret& turret) {

@@ -1,6 +1,5 @@
 #include "playtest/autopilot/Planner.h"
 
-#include "framework/settings/GameSettings.h"
 #include "gameplay/characters/CharacterCasts.h"
 #include "gameplay/tiles/ButtonTile.h"
 #include "gameplay/tiles/MovingPlatform.h"
@@ -25,10 +24,6 @@ constexpr float Haste = 1.5f;
 // Nodes that a search may look at.
 constexpr int FullEffort = 6000;
 constexpr int PickUpEffort = 400;
-
-float TileSize() {
-    return GameSettings::Instance().tileSize;
-}
 
 Ref<MovingPlatform> PlatformOf(const CharacterController& character) {
     return character.Ground() ? character.Ground()->Owner().FindInParents<MovingPlatform>() : nullptr;

@@ -4,7 +4,6 @@
 
 #include "engine/physics/Casts.h"
 #include "engine/scene/Scenes.h"
-#include "framework/settings/GameSettings.h"
 #include "gameplay/characters/CharacterCasts.h"
 #include "gameplay/items/Item.h"
 #include "gameplay/tiles/ButtonTile.h"
@@ -25,10 +24,6 @@ constexpr float CoinReach = 3.5f;
 
 /// How far from a platform's middle a landing may be, as a share of a tile.
 constexpr float SafeFooting = 0.3f;
-
-float TileSize() {
-    return GameSettings::Instance().tileSize;
-}
 
 }  // namespace
 

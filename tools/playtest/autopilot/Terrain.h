@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/settings/GameSettings.h"
 #include "gameplay/characters/CharacterController.h"
 
 namespace Korvane::Runvale {
@@ -9,6 +10,10 @@ namespace Korvane::Runvale {
 class ButtonTile;
 class MovingPlatform;
 class Pattern;
+
+inline float TileSize() {
+    return GameSettings::Instance().tileSize;
+}
 
 /// What the track around the player is like, felt out as it is asked for. Good for one moment's planning.
 class Terrain {
