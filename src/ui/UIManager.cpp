@@ -151,8 +151,10 @@ void UIManager::RouteServiceNews() {
 
 void UIManager::RouteGameNews() {
     SubscribeEvent<SceneLoadData>(&UIManager::OnSceneLoaded);
+    SubscribeEvent<StageStartData>(&UIManager::OnStageStart);
     SubscribeEvent(&UIManager::OnAddGold);
     SubscribeEvent(&UIManager::OnStageClearCinematicStart);
+    SubscribeEvent<StageClearCinematicFinishData>(&UIManager::OnStageClearCinematicFinish);
     SubscribeEvent(&UIManager::OnGameOverCinematicFinish);
 }
 

@@ -89,6 +89,10 @@ private:
     void OnLoginFailure() const;
     void OnAdPlay(const AdPlayData& ad) const;
     void OnSceneLoaded() const;
+    // The screens of a stage's start and of the end of its cinematic open on their own requests. The router only
+    // acknowledges the news.
+    void OnStageStart() const {}
+    void OnStageClearCinematicFinish() const {}
     void OnAddGold(const AddGoldData& gain) const;
     void OnStageClearCinematicStart(const StageClearCinematicStartData& cinematic) const;
     void OnGameOverCinematicFinish(const GameOverCinematicFinishData& ending) const;

@@ -8,6 +8,7 @@
 #include "framework/utilities/ActivateRandom.h"
 #include "framework/utilities/Distribute.h"
 #include "framework/utilities/DontDestroyThis.h"
+#include "framework/utilities/MonoHook.h"
 #include "messages/AppMessages.h"
 #include "platform/device/DesktopDevice.h"
 #include "support/Near.h"
@@ -168,6 +169,25 @@ TEST_F(SceneUtilities, EachMomentOfALifeRunsItsOwnList) {
     Step();
     EXPECT_THAT(TakeNotes(),
                 ElementsAre("Create", "Enable", "FirstFrame", "Frame", "AfterFrame", "Disable", "Destroy"));
+}
+
+TEST(MonoHookTest, EachContactMomentBelongsToOneFamilyAndNoOtherMomentToAny) {
+    using Family = bool (*)(MonoHook);
+    const std::pair<Family, std::pair<int, int>> families[] = {{IsTriggerEvent, {9, 11}},
+                                                               {IsCollisionEvent, {12, 14}},
+                                                               {IsTrigger2DEvent, {15, 17}},
+                                                               {IsCollision2DEvent, {18, 20}}};
+    for (int value = 0; value <= static_cast<int>(MonoHook::CollisionExit2D); ++value) {
+        const auto hook = static_cast<MonoHook>(value);
+        const auto in = [&](std::pair<int, int> range) { return value >= range.first && value <= range.second; };
+        int memberships = 0;
+        for (const auto& [family, range] : families) {
+            EXPECT_EQ(family(hook), in(range)) << value;
+            memberships += family(hook);
+        }
+        EXPECT_EQ(IsPhysicsEvent(hook), memberships == 1) << value;
+        EXPECT_EQ(IsPhysicsEvent(hook), in({9, 20})) << value;
+    }
 }
 
 TEST_F(SceneUtilities, AContactRunsTheListOfItsKindAndThenTheGeneralOneIfForced) {

@@ -205,6 +205,21 @@ TEST_F(HazardsTest, ASignalWarnsOfItsOwnTrainUntilThatHasPassedOrTheStageOrTheRu
     EXPECT_FALSE(warnsAfter(GameOverData{}));
 }
 
+TEST_F(HazardsTest, ABellUnderWayIsHeardFromWhenThePlayerComesWithinEarshot) {
+    // The signals stand nine tiles up the track, a tile beyond earshot.
+    BeginRun("l________ ......... ......... ......... ......... ......... ......... ......... ......... ....@....");
+    const Ref<Animator> signals = First<Turret>()->Owner().FindInChildren<TrainNotifier>()->Owner().Find<Animator>();
+    Step(5);
+    ASSERT_TRUE(signals->IsInState("Warn"));
+    EXPECT_EQ(Playing("train_bell"), 0);
+    Walk("UU");
+    ASSERT_TRUE(signals->IsInState("Warn"));
+    EXPECT_EQ(Playing("train_bell"), 1);
+    SecondsUntil([&] { return !signals->IsInState("Warn"); });
+    StepSeconds(0.5f);
+    EXPECT_EQ(Playing("train_bell"), 0);
+}
+
 TEST_F(HazardsTest, AShooterThrowsItsOwnRangeAndSpeedInEveryRestEvenWhenItNeedNotTurn) {
     BeginRun("@......W.");
     SecondsUntilShot();

@@ -103,6 +103,27 @@ TEST_F(MovementTest, AShortDragIsATapAndTheSettingsCanChangeWhatGesturesMean) {
     }
 }
 
+TEST_F(MovementTest, ATouchThatBeganWhileThePlayerWasHeldEndsItsFrameWithNeitherAMoveNorAViewCheck) {
+    BeginRun(OpenField);
+    CharacterController& controller = ThePlayer()->GetController();
+    const Vec2 middle = WorldState<Screen>().Size() / 2.f;
+    controller.SetActivated(false);
+    WorldState<Input>().Press(0, middle);
+    Step();
+    controller.SetActivated(true);
+    WorldState<Input>().Release(0, middle);
+    // Every character asks once a frame.
+    const auto viewChecksOfAFrame = [this] {
+        const int before = Sent("CheckInCameraBoundRequest");
+        Step();
+        return Sent("CheckInCameraBoundRequest") - before;
+    };
+    const int whenTheTouchEnds = viewChecksOfAFrame();
+    EXPECT_EQ(viewChecksOfAFrame(), whenTheTouchEnds + 1);
+    StepSeconds(1);
+    EXPECT_THAT(Place(), IsOnTile(0, 0));
+}
+
 TEST_F(MovementTest, SmashablesShowTheirEffectAndKeepBlocking) {
     BeginRun("...x@P...");
     for (const auto& [move, effect] : {std::pair("L", "effects/smash"), std::pair("R", "effects/pot_shards")}) {
@@ -116,6 +137,40 @@ TEST_F(MovementTest, SmashablesShowTheirEffectAndKeepBlocking) {
         EXPECT_THAT(Place(), IsOnTile(0, 0));
         StepSeconds(4);
         EXPECT_FALSE(isShown());
+    }
+}
+
+TEST_F(MovementTest, WhatIsHitStopsByItsColliderAndIsSmashedByItsBody) {
+    Override(R"(
+template: test/shelled
+abstract: true
+components:
+  Smashable: {onSmashFX: effects/smash}
+children:
+  Parts:
+    children:
+      Shell:
+        components: {Body: }
+        children:
+          Solid:
+            layer: Obstacle
+            components: {BoxCollider: {center: [0, 1.5, 0], size: 3}}
+---
+template: test/soft_shell
+extends: test/shelled
+children: {Parts: {children: {Shell: {tag: Smashable, children: {Solid: {tag: Barrier}}}}}}
+---
+template: test/hard_shell
+extends: test/shelled
+children: {Parts: {children: {Shell: {tag: Barrier, children: {Solid: {tag: Smashable}}}}}}
+)");
+    BeginRun("...s@h...", R"({"s": {like: ., prop: test/soft_shell}, "h": {like: ., prop: test/hard_shell}})");
+    const auto smashes = [] { return std::ranges::count(RootObjects(), "effects/smash", &SceneObject::Name); };
+    for (const auto& [move, seen] : {std::pair("L", 1), std::pair("R", 1), std::pair("L", 2)}) {
+        Walk(move);
+        StepSeconds(0.3f);
+        EXPECT_EQ(smashes(), seen) << move;
+        EXPECT_THAT(Place(), IsOnTile(0, 0));
     }
 }
 

@@ -41,6 +41,8 @@ TEST_F(Screens, TheGameSceneBringsOneMainMenuAndOneUnderlayer) {
     EnterGameScene();
     EXPECT_EQ(Send(MainMenuOpenRequest{}), 0);
     EXPECT_EQ(Send(UnderlayerOpenRequest{}), 0);
+    // The router hears the end of a stage's cinematic, which opens nothing.
+    EXPECT_EQ(Send(StageClearCinematicFinishData{}), 1);
     EXPECT_THAT(screens(), ElementsAre("UIMainMenu", "UIUnderlayer"));
 }
 

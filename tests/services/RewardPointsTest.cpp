@@ -246,25 +246,68 @@ TEST_F(RewardPointsTest, ARefusedLinkUnlinksAndAnUnreadableOneOnlyStops) {
     EXPECT_EQ(Count(Points), 1u);
 }
 
-TEST_F(RewardPointsTest, AMutatedAnswerAlwaysEndsItsOperation) {
+TEST_F(RewardPointsTest, AnUnreadableAnswerEndsItsOperationAndLeavesTheLinkAndTheKeyAsTheyWere) {
     const std::string link = fmt::format(R"({{"dAccountSN":9000000005,"auk":"{}"}})", AuthKey);
     const std::string points = fmt::format(R"({{"vl":2,"overUserVL":0,"overGameVL":0,"auk":"{}"}})", OtherKey);
     Start();
-    Random random;
-    for (int round = 0; round < Rounds(20, 1000); ++round) {
-        // One of the two answers gets a fault, inside or outside its encryption.
-        const auto answer = [&](int turn, const std::string& json, const std::string& key) {
-            if (round % 4 == turn) return Success(Mutated(json, random), key);
-            return round % 4 == turn + 1 ? Response{Mutated(Success(json, key).body, random)} : Success(json, key);
+    const std::string request = AES::AESDecrypt256(PointsRequestCipher, AuthKey).value();
+    const auto refused = [&] {
+        const auto unreadable = [](const std::string& line) {
+            return line.find("cannot be read") != std::string::npos;
         };
-        server.Answer(Link, answer(0, link, LinkKey));
-        server.Answer(Points, answer(2, points, AuthKey));
-        manager->SetVLActive(true);
+        return std::ranges::any_of(log.warnings, unreadable);
+    };
+    Random random;
+    int unreadableRounds = 0;
+    for (int round = 0; round < Rounds(40, 1000); ++round) {
+        SCOPED_TRACE(round);
+        // Linked, with the key that the points answer gave.
+        server.Answer(Link, Success(link, LinkKey));
+        server.Answer(Points, Success(points, AuthKey));
         EarnPoints();
-        StepSeconds(4);
-        ASSERT_GE(idle.Count(), busy.Count());
+        ASSERT_TRUE(manager->VLLoggedIn());
+
+        // One of the two answers gets a fault, inside or outside its encryption. Half the faulty links come after a
+        // visit to the registration page, which waits with the busy indicator.
+        const bool linkDamaged = round % 2 == 0;
+        const bool visit = linkDamaged && round % 8 >= 4;
+        const auto answer = [&](bool damaged, const std::string& json, const std::string& key) {
+            if (!damaged) return Success(json, key);
+            return round % 4 < 2 ? Success(Mutated(json, random), key)
+                                 : Response{Mutated(Success(json, key).body, random)};
+        };
+        server.Answer(Link, answer(linkDamaged, link, LinkKey));
+        server.Answer(Points, answer(!linkDamaged, points, AuthKey));
+        log.warnings.clear();
+        const std::size_t links = Count(Link);
+        const std::size_t pointsAsked = Count(Points);
+        const int bells = busy.Count();
+        if (visit) {
+            manager->OpenVLRegistrationPage();
+            StepSeconds(2.1f);
+        } else {
+            manager->GetVLPoint(2);
+        }
+        Settle();
+        StepSeconds(1);
+        EXPECT_EQ(busy.Count(), bells + (visit ? 1 : 0));
+        EXPECT_EQ(idle.Count(), busy.Count()) << "the busy indicator was left open";
+        // A fault can leave an answer that can be read, and that is taken as it stands.
+        if (!refused()) continue;
+
+        ++unreadableRounds;
+        EXPECT_EQ(Count(Link), links + 1);
+        EXPECT_EQ(Count(Points), pointsAsked + (linkDamaged ? 0 : 1)) << "the operation went on";
+        ASSERT_TRUE(manager->VLLoggedIn());
+        // With no answer to the link, the next points request goes by the link and the key as they are.
+        server.Answer(Link, {.status = 500});
+        server.Answer(Points, Granted(1));
+        EarnPoints();
+        const std::string body = server.Requests(Points).back().body;
+        EXPECT_THAT(body, HasSubstr(R"("id":9000000005)"));
+        EXPECT_THAT(body, HasSubstr(AES::AESEncrypt256(request, linkDamaged ? OtherKey : AuthKey).value()));
     }
-    EXPECT_GT(Count(Points), 0u);
+    EXPECT_GT(unreadableRounds, Rounds(40, 1000) / 4);
 }
 
 TEST_F(RewardPointsTest, WhenLinkingFailsTheLastKeyIsUsedAndOnceExpiredIsWorthASecondTry) {

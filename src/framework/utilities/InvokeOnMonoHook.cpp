@@ -22,7 +22,7 @@ void InvokeOnMonoHook::Describe(Fields<InvokeOnMonoHook>& fields) {
 }
 
 void InvokeOnMonoHook::OnContact(const Contact& contact) {
-    if (MomentOf(contact) == hook) Invoke(contact);
+    if (IsPhysicsEvent(hook) && MomentOf(contact) == hook) Invoke(contact);
 }
 
 }  // namespace Korvane

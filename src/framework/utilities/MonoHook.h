@@ -27,4 +27,21 @@ enum class MonoHook {
     CollisionExit2D,
 };
 
+/// The moments of a contact, which only a collider on the object can bring.
+constexpr bool IsPhysicsEvent(MonoHook hook) {
+    return hook >= MonoHook::TriggerEnter && hook <= MonoHook::CollisionExit2D;
+}
+constexpr bool IsTriggerEvent(MonoHook hook) {
+    return hook >= MonoHook::TriggerEnter && hook <= MonoHook::TriggerExit;
+}
+constexpr bool IsCollisionEvent(MonoHook hook) {
+    return hook >= MonoHook::CollisionEnter && hook <= MonoHook::CollisionExit;
+}
+constexpr bool IsTrigger2DEvent(MonoHook hook) {
+    return hook >= MonoHook::TriggerEnter2D && hook <= MonoHook::TriggerExit2D;
+}
+constexpr bool IsCollision2DEvent(MonoHook hook) {
+    return hook >= MonoHook::CollisionEnter2D && hook <= MonoHook::CollisionExit2D;
+}
+
 }  // namespace Korvane

@@ -106,9 +106,12 @@ void CharacterController::AttemptMove() {
     const Vec3 start = onMovingPlatform ? Owner().LocalPosition() : StandingPoint(grid.LocalPosition());
     const Vec3 end = start + direction.Offset();
     const Ref<Collider> obstacle = CastForObstacle(*data, *boxCollider, pattern.ToWorld(start), pattern.ToWorld(end));
-    if (obstacle && obstacle->Owner().HasAnyTag(data->smashableTags)) {
+    // The collider's own tag says whether it stops the move; the body that it belongs to, whether that is a smash.
+    const bool stops =
+        obstacle && (obstacle->Owner().HasAnyTag(data->blockTags) || obstacle->Owner().HasAnyTag(data->smashableTags));
+    if (stops && obstacle->BodyObject().HasAnyTag(data->smashableTags)) {
         SmashMoveStart(SmashableOf(*obstacle), start, end);
-    } else if ((obstacle && obstacle->Owner().HasAnyTag(data->blockTags)) || !OccupyMoveToTile(pattern.ToWorld(end))) {
+    } else if (stops || !OccupyMoveToTile(pattern.ToWorld(end))) {
         StopMove(ground->Owner());
     } else {
         prevPosition = Owner().Position();

@@ -33,26 +33,30 @@ void PlayerController::OnFirstFrame() {
 void PlayerController::OnFrame() {
     if (Time().scale != 0 && IsActivated()) {
         if (parentGroundCollider && parentGroundCollider->Owner().HasTag(GroundTag::Goal)) return SetActivated(false);
-        Steer(ReadGesture());
+        const std::optional<Direction> gesture = ReadGesture();
+        if (!gesture) return;
+        Steer(*gesture);
     }
     CharacterController::OnFrame();
 }
 
-Direction PlayerController::ReadGesture() {
+std::optional<Direction> PlayerController::ReadGesture() {
     const std::span<const Touch> touches = WorldState<Input>().Touches();
     if (!touches.empty()) return FollowTouch(touches.front());
-    if (touchConsumed) return {};
+    if (touchConsumed) return Direction{};
     touchConsumed = currentTouchDragTime <= 0;
     currentTouchDragTime -= Time().delta;
     return direction;
 }
 
-Direction PlayerController::FollowTouch(const Touch& touch) {
+std::optional<Direction> PlayerController::FollowTouch(const Touch& touch) {
     touchConsumed = false;
     currentTouchDragTime = GameSettings::Instance().touchDragTime;
     if (touch.phase == TouchPhase::Began) touchPositions.clear();
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) touchPositions.push_back(touch.position);
-    if (touch.phase != TouchPhase::Ended || touchPositions.empty()) return {};
+    if (touch.phase != TouchPhase::Ended) return Direction{};
+    // A touch that began while the player could not move, as in a pause, has nothing to go by.
+    if (touchPositions.empty()) return std::nullopt;
     const Vec2 drag = touchPositions.back() - touchPositions.front();
     touchPositions.clear();
     return Interpret(drag);

@@ -16,8 +16,9 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    Direction ReadGesture();
-    Direction FollowTouch(const Touch& touch);
+    /// None when a touch ends with nothing recorded, which ends the frame's work.
+    std::optional<Direction> ReadGesture();
+    std::optional<Direction> FollowTouch(const Touch& touch);
     Direction Interpret(Vec2 drag) const;
     void Steer(Direction gesture);
 

@@ -53,15 +53,27 @@ void TrainNotifier::Describe(Fields<TrainNotifier>& fields) {
 void TrainNotifier::PlayNotice() {
     if (!animator || !noticeState) return;
     noticeState->ApplyTo(*animator);
-    // A second turret's notice must not start a sound over the first, which nothing could stop any more.
-    if (!onNotifySound || soundResult.IsPlaying() || !IsInEarshot(Owner(), hearingDistance)) return;
-    soundResult = onNotifySound->GetPlayResult(0);
-    soundResult.FadeTo(1, onNotifySoundFadeDuration);
+    noticing = true;
+    // A sound that has ended may ring again for the next notice.
+    if (!soundResult.IsPlaying()) soundResult = {};
+    SoundIfInEarshot();
 }
 
 void TrainNotifier::StopNotice() {
+    noticing = false;
     if (animator && animator->IsLive() && idleState) idleState->ApplyTo(*animator);
     std::exchange(soundResult, {}).FadeOut(onNotifySoundFadeDuration);
+}
+
+void TrainNotifier::OnFrame() {
+    if (noticing && !soundResult) SoundIfInEarshot();
+}
+
+void TrainNotifier::SoundIfInEarshot() {
+    // A second turret's notice must not start a sound over the first, which nothing could stop any more.
+    if (!onNotifySound || soundResult || !IsInEarshot(Owner(), hearingDistance)) return;
+    soundResult = onNotifySound->GetPlayResult(0);
+    soundResult.FadeTo(1, onNotifySoundFadeDuration);
 }
 
 void TurretNotifyStopper::OnContact(const Contact& contact) {

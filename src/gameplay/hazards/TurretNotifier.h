@@ -29,7 +29,8 @@ private:
     Subscriptions subscriptions{*this};
 };
 
-/// Warns with an animation, and with a sound that fades in and out.
+/// Warns with an animation, and with a sound that fades in and out. A player who comes within earshot while the
+/// notice is on hears the sound from then on.
 class TrainNotifier : public TurretNotifier {
 public:
     static void Describe(Fields<TrainNotifier>& fields);
@@ -37,6 +38,8 @@ public:
 private:
     void PlayNotice() override;
     void StopNotice() override;
+    void OnFrame() override;
+    void SoundIfInEarshot();
 
     Ref<Animator> animator;
     const AnimatorStateData* idleState = nullptr;
@@ -45,6 +48,7 @@ private:
     float onNotifySoundFadeDuration = 0.5f;
     std::optional<float> hearingDistance;
     SoundHandle soundResult;
+    bool noticing = false;
 };
 
 /// Ends the notices of the pattern that it lies in when anything touches it, and when it is disabled.

@@ -81,8 +81,13 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view conte
 
     error = WriteAndSync(draft, content);
     if (!error) fs::rename(draft, file, error);
-    if (error) unlink(draft.c_str());
-    return error;
+    if (error) {
+        unlink(draft.c_str());
+        return error;
+    }
+    // The rename is the folder's change, and only syncing the folder makes it outlast a power cut.
+    if (folder.IsOpen() && fsync(folder.number) != 0) return LastError();
+    return {};
 }
 
 bool SetAside(const fs::path& file) {
