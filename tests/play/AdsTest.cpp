@@ -50,6 +50,20 @@ TEST_F(Ads, TheNetworksTakeTurnsAndAReadyOneStandsIn) {
     EXPECT_EQ(Memory::i()->TodayRewardAdPlayCount(), 2);
 }
 
+TEST_F(Ads, OnlyARewardedAdSpeaksOfAReward) {
+    Start();
+    for (const AdPlayType type : {Interstitial_Play, Interstitial_Play, Reward_StageBonus, Reward_StageBonus}) {
+        Request(AdPlayRequest{type});
+        const std::vector<std::string> texts = Texts();
+        EXPECT_EQ(std::ranges::count(texts, "Reward ads pay only at the end"), type == Reward_StageBonus ? 1 : 0);
+        EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Local ad"); }),
+                  1);
+        PressBack();
+        Step(AnswerFrames);
+    }
+    EXPECT_EQ(Sent("AdPlayEndData"), 4);
+}
+
 TEST_F(Ads, OnlyARewardedAdWatchedToItsEndPaysOnEitherNetworkEvenInAPause) {
     Start();
     Recorder<AdPlayData> rewards;

@@ -113,6 +113,24 @@ TEST_F(Screens, ASpeechBubbleEndsOnRequestAndLeavesNoSubscriptionBehind) {
     EXPECT_EQ(Bus::Instance().SubscriptionCount(), subscriptions);
 }
 
+TEST_F(Screens, SpeechBubblesMakeWayForTheTallyOfAClearedStage) {
+    Override("{template: test_bubble, components: {Rect: , UITimedParticle: {lifetime: 100}}}");
+    BeginRun("....@....");
+    StepSeconds(3);
+    const Ref<UITimedParticle> prefab = Assets().FindTemplate("test_bubble")->Find<UITimedParticle>();
+    const Ref<DialogPivot> pivot = CreateObject("Pivot")->Add<DialogPivot>();
+    const auto bubbles = [] { return UIMainMenu::i()->Owner().FindAllInChildren<UITimedParticle>().size(); };
+
+    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 1);
+    Send(StageClearCinematicStartData{{.stageIndex = 1, .stageDistance = 40, .stageFriendCount = 2}});
+    Step();
+    EXPECT_EQ(bubbles(), 0u);
+    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 0);
+    ASSERT_TRUE(StepUntil([] { return !UIStageClearScoreboard::IsInitialized(); }));
+    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 1);
+    EXPECT_EQ(bubbles(), 1u);
+}
+
 TEST_F(Screens, ASpeechBubbleAtEitherSideStaysOnScreenAndPointsAtItsSpeaker) {
     EnterMainMenu();
     const float width = WorldState<Screen>().Size().x;

@@ -1,5 +1,6 @@
 #include "platform/ads/LocalPlacementAdNetwork.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "platform/AnswerLater.h"
 #include "platform/ads/PlaceholderAd.h"
 
@@ -7,7 +8,10 @@ namespace Korvane {
 
 namespace {
 
-constexpr std::string_view PlaceholderId = "overlays/placement_ad";
+/// Each placement is set up as an overlay of its own, which shows whether it pays a reward.
+std::string PlaceholderOf(const std::string& placementId) {
+    return "overlays/placements/" + placementId;
+}
 
 }  // namespace
 
@@ -15,8 +19,8 @@ void LocalPlacementAdNetwork::Initialize(const std::string& /*gameId*/, bool /*t
     AnswerLater([this] { initialized = true; });
 }
 
-bool LocalPlacementAdNetwork::IsReady(const std::string& /*placementId*/) const {
-    return initialized && reachable && !showing;
+bool LocalPlacementAdNetwork::IsReady(const std::string& placementId) const {
+    return initialized && reachable && !showing && Assets().FindTemplate(PlaceholderOf(placementId));
 }
 
 void LocalPlacementAdNetwork::Show(const std::string& placementId) {
@@ -24,7 +28,8 @@ void LocalPlacementAdNetwork::Show(const std::string& placementId) {
     AnswerLater([this, placementId] {
         if (!reachable) return Finish(placementId, AdResult::Failed);
         if (listener) listener->OnPlacementStarted(placementId);
-        PlaceholderAd::Show(PlaceholderId, [this, placementId](AdResult result) { Finish(placementId, result); });
+        PlaceholderAd::Show(PlaceholderOf(placementId),
+                            [this, placementId](AdResult result) { Finish(placementId, result); });
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace Korvane {
 
-/// Has a placeholder for every placement, one at a time.
+/// Has a placeholder for each placement that it knows, one at a time.
 class LocalPlacementAdNetwork final : public IPlacementAdNetwork {
 public:
     void SetListener(Ref<IPlacementListener> value) override { listener = value; }

@@ -7,9 +7,11 @@ namespace Korvane {
 
 namespace {
 
-constexpr std::string_view PlaceholderId = "overlays/unit_ad";
-
 enum class AdKind { Interstitial, Rewarded };
+
+std::string_view PlaceholderOf(AdKind kind) {
+    return kind == AdKind::Rewarded ? "overlays/unit_reward_ad" : "overlays/unit_ad";
+}
 
 }  // namespace
 
@@ -32,7 +34,7 @@ public:
         if (!std::exchange(loaded, false)) return;
         AnswerLater([self = shared_from_this()] {
             self->events.started();
-            PlaceholderAd::Show(PlaceholderId, [self](AdResult result) { self->End(result); });
+            PlaceholderAd::Show(PlaceholderOf(self->kind), [self](AdResult result) { self->End(result); });
         });
     }
 

@@ -7,9 +7,11 @@
 #include "framework/effects/UITimedParticle.h"
 #include "framework/settings/GameSettings.h"
 #include "gameplay/tiles/Markers.h"
+#include "messages/SessionMessages.h"
 #include "platform/gameservices/IGameServices.h"
 #include "ui/counters/UIFloatingText.h"
 #include "ui/menus/MessageScreens.h"
+#include "ui/scoreboards/UIStageClearScoreboard.h"
 
 namespace Korvane::Runvale {
 namespace {
@@ -31,6 +33,7 @@ void UIMainMenu::DoSubscribeEvents() {
     UISingleton::DoSubscribeEvents();
     SubscribeEvent(&UIMainMenu::OnFloatingTextRequest);
     SubscribeEvent(&UIMainMenu::OnFollowerDialogRequest);
+    SubscribeEvent<StageClearCinematicStartData>(&UIMainMenu::OnStageClearCinematicStart);
 }
 
 void UIMainMenu::OnFloatingTextRequest(const FloatingTextRequest& request) {
@@ -38,11 +41,17 @@ void UIMainMenu::OnFloatingTextRequest(const FloatingTextRequest& request) {
         ->Initialize(request.text);
 }
 
-void UIMainMenu::OnFollowerDialogRequest(const FollowerDialogStartRequest& request) {
+bool UIMainMenu::OnFollowerDialogRequest(const FollowerDialogStartRequest& request) {
+    if (UIStageClearScoreboard::IsInitialized()) return false;
     const SceneObject& pivot = request.pivot->Owner();
     const auto bubble = Instantiate(*request.prefab, ScreenPoint(pivot.Position()), NoRotation, noteLayer);
     bubble->SetPivot(pivot);
     bubble->ListenForEnd();
+    return true;
+}
+
+void UIMainMenu::OnStageClearCinematicStart() const {
+    for (const Ref<UITimedParticle>& bubble : noteLayer->FindAllInChildren<UITimedParticle>()) bubble->Dispose();
 }
 
 void UIMainMenu::OnClick_VLButton() const {

@@ -18,7 +18,10 @@ public:
 private:
     void DoSubscribeEvents() override;
     void OnFloatingTextRequest(const FloatingTextRequest& request);
-    void OnFollowerDialogRequest(const FollowerDialogStartRequest& request);
+    bool OnFollowerDialogRequest(const FollowerDialogStartRequest& request);
+    /// The tally of a cleared stage takes the top of the screen, where the next stage's friends call out, so their
+    /// bubbles end and new ones wait until it has gone.
+    void OnStageClearCinematicStart() const;
 
     Ref<UIFloatingText> lootGoldFloatingTextPrefab;
     Ref<SceneObject> noteLayer;  ///< The parent of coin texts and bubbles, which keeps them behind the panels.
