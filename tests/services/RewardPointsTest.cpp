@@ -251,11 +251,12 @@ TEST_F(RewardPointsTest, AnUnreadableAnswerEndsItsOperationAndLeavesTheLinkAndTh
     const std::string points = fmt::format(R"({{"vl":2,"overUserVL":0,"overGameVL":0,"auk":"{}"}})", OtherKey);
     Start();
     const std::string request = AES::AESDecrypt256(PointsRequestCipher, AuthKey).value();
-    const auto refused = [&] {
-        const auto unreadable = [](const std::string& line) {
-            return line.find("cannot be read") != std::string::npos;
-        };
-        return std::ranges::any_of(log.warnings, unreadable);
+    // A damaged link can give a key that the sound points answer cannot be read with, so the path must be that of the
+    // damaged answer.
+    const auto refused = [&](const std::string& path) {
+        const std::string warning = fmt::format("the answer from {} cannot be read", path);
+        return std::ranges::any_of(log.warnings,
+                                   [&](const std::string& line) { return line.find(warning) != std::string::npos; });
     };
     Random random;
     int unreadableRounds = 0;
@@ -293,7 +294,7 @@ TEST_F(RewardPointsTest, AnUnreadableAnswerEndsItsOperationAndLeavesTheLinkAndTh
         EXPECT_EQ(busy.Count(), bells + (visit ? 1 : 0));
         EXPECT_EQ(idle.Count(), busy.Count()) << "the busy indicator was left open";
         // A fault can leave an answer that can be read, and that is taken as it stands.
-        if (!refused()) continue;
+        if (!refused(linkDamaged ? Link : Points)) continue;
 
         ++unreadableRounds;
         EXPECT_EQ(Count(Link), links + 1);
