@@ -31,6 +31,15 @@ using testing::ElementsAreArray;
 class Screens : public ScreenTest {
 protected:
     static float MessageHeight() { return UIMessageBar::i()->Owner().FindChild("Pivot")->LocalPosition().y; }
+
+    /// Begins a run, and returns the request of a speaker of long-lived test bubbles.
+    FollowerDialogStartRequest BeginRunWithASpeaker() {
+        Override("{template: test_bubble, components: {Rect: , UITimedParticle: {lifetime: 100}}}");
+        BeginRun("....@....");
+        StepSeconds(3);
+        return {Assets().FindTemplate("test_bubble")->Find<UITimedParticle>(),
+                CreateObject("Pivot")->Add<DialogPivot>()};
+    }
 };
 
 TEST_F(Screens, TheGameSceneBringsOneMainMenuAndOneUnderlayer) {
@@ -96,17 +105,13 @@ TEST_F(Screens, ACoinsTextAppearsOverItAndEndsWithItsAnimation) {
 }
 
 TEST_F(Screens, ASpeechBubbleEndsOnRequestAndLeavesNoSubscriptionBehind) {
-    Override("{template: test_bubble, components: {Rect: , UITimedParticle: {lifetime: 100}}}");
-    BeginRun("....@....");
-    StepSeconds(3);
-    const Ref<UITimedParticle> prefab = Assets().FindTemplate("test_bubble")->Find<UITimedParticle>();
-    const Ref<DialogPivot> pivot = CreateObject("Pivot")->Add<DialogPivot>();
+    const FollowerDialogStartRequest speech = BeginRunWithASpeaker();
     const std::size_t subscriptions = Bus::Instance().SubscriptionCount();
     for (int round = 0; round < 3; ++round) {
-        Send(FollowerDialogStartRequest{prefab, pivot});
+        Send(speech);
         const Ref<UITimedParticle> bubble = UIMainMenu::i()->Owner().FindInChildren<UITimedParticle>();
         EXPECT_EQ(Send(UITimedParticleEndRequest{ThePlayer()->Owner()}), 0);
-        EXPECT_EQ(Send(UITimedParticleEndRequest{pivot->Owner()}), 1);
+        EXPECT_EQ(Send(UITimedParticleEndRequest{speech.pivot->Owner()}), 1);
         Step();
         EXPECT_FALSE(bubble);
     }
@@ -114,20 +119,16 @@ TEST_F(Screens, ASpeechBubbleEndsOnRequestAndLeavesNoSubscriptionBehind) {
 }
 
 TEST_F(Screens, SpeechBubblesMakeWayForTheTallyOfAClearedStage) {
-    Override("{template: test_bubble, components: {Rect: , UITimedParticle: {lifetime: 100}}}");
-    BeginRun("....@....");
-    StepSeconds(3);
-    const Ref<UITimedParticle> prefab = Assets().FindTemplate("test_bubble")->Find<UITimedParticle>();
-    const Ref<DialogPivot> pivot = CreateObject("Pivot")->Add<DialogPivot>();
+    const FollowerDialogStartRequest speech = BeginRunWithASpeaker();
     const auto bubbles = [] { return UIMainMenu::i()->Owner().FindAllInChildren<UITimedParticle>().size(); };
 
-    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 1);
+    EXPECT_EQ(Send(speech), 1);
     Send(StageClearCinematicStartData{{.stageIndex = 1, .stageDistance = 40, .stageFriendCount = 2}});
     Step();
     EXPECT_EQ(bubbles(), 0u);
-    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 0);
+    EXPECT_EQ(Send(speech), 0);
     ASSERT_TRUE(StepUntil([] { return !UIStageClearScoreboard::IsInitialized(); }));
-    EXPECT_EQ(Send(FollowerDialogStartRequest{prefab, pivot}), 1);
+    EXPECT_EQ(Send(speech), 1);
     EXPECT_EQ(bubbles(), 1u);
 }
 
